@@ -1,0 +1,70 @@
+// The canvas's fills against QImage::fill of the same pixels: a solid flood
+// fill of an open 2000 by 2000 region (target: at most 4 times the fill) and
+// a whole-picture rectangle fill, the surface's Clear (at most 1.2 times).
+#include "toolkit/TCanvas.h"
+
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+using namespace toolkit;
+
+namespace {
+
+// Two colours taken in turn, so no run finds its work already done.
+constexpr TColor colors[] = {clRed, clLime};
+constexpr QRgb rgbs[] = {0xFFFF0000u, 0xFF00FF00u};
+
+void imageFill(benchmark::State& state, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    size_t turn = 0;
+    for (auto _ : state) {
+        image.fill(rgbs[turn++ & 1]);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_QImageFill_2000x2000(benchmark::State& state)
+{
+    imageFill(state, 2000, 2000);
+}
+BENCHMARK(BM_QImageFill_2000x2000)->Unit(benchmark::kMicrosecond);
+
+void BM_FloodFillSolid_2000x2000(benchmark::State& state)
+{
+    TCanvas canvas;
+    canvas.createPicture(2000, 2000);
+    canvas.setBrushStyle(TBrushStyle::Solid);
+    size_t turn = 0;
+    for (auto _ : state) {
+        canvas.setBrushColor(colors[turn++ & 1]);
+        canvas.floodFill(1000, 1000, clBlack, TFillStyle::Border);
+        benchmark::DoNotOptimize(canvas.picture().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FloodFillSolid_2000x2000)->Unit(benchmark::kMicrosecond);
+
+void BM_QImageFill_3840x2160(benchmark::State& state)
+{
+    imageFill(state, 3840, 2160);
+}
+BENCHMARK(BM_QImageFill_3840x2160)->Unit(benchmark::kMicrosecond);
+
+void BM_CanvasClear_3840x2160(benchmark::State& state)
+{
+    TCanvas canvas;
+    canvas.createPicture(3840, 2160);
+    canvas.setBrushStyle(TBrushStyle::Solid);
+    size_t turn = 0;
+    for (auto _ : state) {
+        canvas.setBrushColor(colors[turn++ & 1]);
+        canvas.fillRect(canvas.clipRect());
+        benchmark::DoNotOptimize(canvas.picture().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CanvasClear_3840x2160)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,76 @@
+// The board rendering against QImage::fill of the same pixels: a whole
+// board at zoom 40 on a 3840 by 2160 picture (target: at most 1.5 times the
+// fill of the picture) and one cell (at most 10 times the fill of its 80 by
+// 80 square), every colouring on.
+#include "drawing/MyImageU.h"
+#include "game/TBoardRenderer.h"
+#include "game/StartPositions.h"
+
+#include <QImage>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct ZoomedBoard {
+    explicit ZoomedBoard(int width, int height)
+    {
+        parent.resize(width, height);
+        image = new TMyImage(&parent); // owned by parent
+        image->SetUnitSize(40);
+        image->SetFontSize(40);
+        image->ScaleAxes(1, -1);
+        image->SetOrigin(width / 2, height / 2);
+        board = game::StartPositions[5];
+        options.pegParity = options.downLeftCells = options.downRightCells = true;
+    }
+
+    QWidget parent;
+    TMyImage* image = nullptr;
+    game::TBoardCells board;
+    game::TColouringValues options;
+    game::TBoardRenderer renderer{board, options};
+};
+
+void imageFill(benchmark::State& state, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    const QRgb colours[] = {0xFF808000u, 0xFF800000u};
+    size_t turn = 0;
+    for (auto _ : state) {
+        image.fill(colours[turn++ & 1]);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_QImageFill_3840x2160(benchmark::State& state) { imageFill(state, 3840, 2160); }
+BENCHMARK(BM_QImageFill_3840x2160)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawBoard_Zoom40_3840x2160(benchmark::State& state)
+{
+    ZoomedBoard b(3840, 2160);
+    for (auto _ : state) {
+        b.renderer.RedrawBoard(*b.image);
+        benchmark::DoNotOptimize(b.image->picture().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RedrawBoard_Zoom40_3840x2160)->Unit(benchmark::kMicrosecond);
+
+void BM_QImageFill_80x80(benchmark::State& state) { imageFill(state, 80, 80); }
+BENCHMARK(BM_QImageFill_80x80)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawCell_Zoom40(benchmark::State& state)
+{
+    ZoomedBoard b(800, 800);
+    b.renderer.RedrawBoard(*b.image);
+    for (auto _ : state) {
+        b.renderer.DrawCell(*b.image, 44, game::TCellLook::Normal);
+        benchmark::DoNotOptimize(b.image->picture().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawCell_Zoom40)->Unit(benchmark::kMicrosecond);
+
+} // namespace

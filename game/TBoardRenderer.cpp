@@ -1,0 +1,89 @@
+#include "game/TBoardRenderer.h"
+
+#include "drawing/MyImageU.h"
+#include "toolkit/Colors.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace game {
+
+using namespace toolkit;
+
+namespace {
+
+// Tint by the down-left diagonal class K1 = (R + C + 1) mod 3.
+constexpr std::array<TColor, 3> kDownLeftTints = {
+    0xC0C0FF, // light red
+    0xFFC0C0, // light blue
+    0xC0FFC0, // light green
+};
+
+// Hatch colour by the down-right diagonal class K2 = (2R + C) mod 3.
+constexpr std::array<TColor, 3> kDownRightHatches = {clRed, clBlue, clLime};
+
+// Peg colour by K0 = (R mod 2) * 2 + (C mod 2).
+constexpr std::array<TColor, 4> kPegColours = {clMaroon, clGreen, clNavy, clPurple};
+
+constexpr const char* kPegGlyph = "●";
+
+} // namespace
+
+void TBoardRenderer::DrawCell(TMyImage2& image, TCellIndex I, TCellLook look) const
+{
+    const int r = I / kColumns;
+    const int c = I % kColumns;
+    const double centreX = 2 * c - 8;
+    const double centreY = 2 * r - 8;
+
+    image.SetBrushColor(clWhite);
+    image.SetBrushStyle(TBrushStyle::Solid);
+    image.SetPenColor(clBlack);
+    image.SetPenWidth(3);
+    // The fill stops at its temporary frame, not at black, so it covers the
+    // old peg and digits too.
+    image.FillRectW(2 * c - 7, 2 * c - 9, 2 * r - 7, 2 * r - 9);
+
+    if (options_.isChecked(TColouring::DownLeftCells)) {
+        image.SetBrushStyle(TBrushStyle::Solid);
+        image.SetBrushColor(kDownLeftTints[(r + c + 1) % 3]);
+        image.FloodFillW(clBlack, TFillStyle::Border, centreX, centreY);
+    }
+    if (options_.isChecked(TColouring::DownRightCells)) {
+        image.SetBrushStyle(TBrushStyle::DiagCross);
+        image.SetBrushColor(kDownRightHatches[(2 * r + c) % 3]);
+        image.FloodFillW(clBlack, TFillStyle::Border, centreX, centreY);
+    }
+
+    image.SetBrushStyle(TBrushStyle::Clear);
+    if (board_[I] == TCellState::csPeg) {
+        TColor colour = clNavy;
+        if (look == TCellLook::Highlighted)
+            colour = clRed;
+        else if (options_.isChecked(TColouring::PegParity))
+            colour = kPegColours[(r % 2) * 2 + (c % 2)];
+        image.SetFontColor(colour);
+        image.TextOutW(0, 0, centreX, centreY, kPegGlyph);
+    }
+
+    const int size = image.canvas().fontSize();
+    image.SetFontSize(size / 3);
+    image.SetFontColor(clBlack);
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%2d", static_cast<int>(I));
+    image.TextOutW(3, -3, 2 * c - 9, 2 * r - 9, digits);
+
+    image.SetFontSize(size);
+    image.SetBrushStyle(TBrushStyle::Solid);
+}
+
+void TBoardRenderer::RedrawBoard(TMyImage2& image) const
+{
+    image.Clear(clOlive);
+    for (int i = kFirstPlayableCell; i <= kLastPlayableCell; ++i)
+        if (board_[i] != TCellState::csOutside)
+            DrawCell(image, static_cast<TCellIndex>(i), TCellLook::Normal);
+}
+
+} // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// Reads and answers the next modal box the code under test opens: arm it
+// before the call that opens the box; when the box runs its own loop the
+// probe records what it shows and presses a key on it.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class ModalBoxProbe {
+public:
+    struct Seen {
+        bool opened = false;
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+        bool defaultIsEscape = false;
+        QRect frame;
+    };
+
+    explicit ModalBoxProbe(Qt::Key answer = Qt::Key_Enter) : answer_(answer) { arm(0); }
+
+    const Seen& seen() const { return *seen_; }
+
+private:
+    void arm(int tries)
+    {
+        QTimer::singleShot(0, [seen = seen_, answer = answer_, tries, this] {
+            if (seen.use_count() == 1)
+                return; // the probe is gone: leave later boxes alone
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                // Not open yet: look again a little later, but not for ever.
+                if (tries < 50)
+                    arm(tries + 1);
+                return;
+            }
+            seen->opened = true;
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            seen->icon = box->icon();
+            for (QAbstractButton* b : box->buttons())
+                seen->buttons << b->text();
+            seen->defaultIsEscape = box->defaultButton() && box->defaultButton() == box->escapeButton();
+            seen->frame = box->frameGeometry();
+            QTest::keyClick(box, answer);
+        });
+    }
+
+    Qt::Key answer_;
+    std::shared_ptr<Seen> seen_ = std::make_shared<Seen>();
+};

@@ -1,0 +1,51 @@
+#include "toolkit/FontMap.h"
+
+#include <QStringList>
+
+namespace toolkit {
+namespace {
+
+const QString ipaGothic = QStringLiteral("IPAGothic");
+const QString ipaPGothic = QStringLiteral("IPAPGothic");
+
+// Once, so that a font naming a layout face anywhere (a style sheet, a
+// font copied from a parent) resolves to the IPA face as well.
+void installSubstitutions()
+{
+    static const bool done = [] {
+        QFont::insertSubstitution(FontMap::fixedGothic, ipaGothic);
+        QFont::insertSubstitution(FontMap::proportionalGothic, ipaPGothic);
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace
+
+QString FontMap::faceFor(const QString& layoutName)
+{
+    if (layoutName == fixedGothic)
+        return ipaGothic;
+    if (layoutName == proportionalGothic)
+        return ipaPGothic;
+    return layoutName;
+}
+
+QFont FontMap::makeFont(const QString& layoutName, int height, TFontWeight weight)
+{
+    installSubstitutions();
+    QFont font;
+    const QString face = faceFor(layoutName);
+    QStringList families(face);
+    if (face != layoutName)
+        families << layoutName;
+    font.setFamilies(families);
+    if (layoutName == fixedGothic)
+        font.setStyleHint(QFont::TypeWriter);
+    if (height != 0)
+        font.setPixelSize(height < 0 ? -height : height);
+    font.setBold(weight == TFontWeight::Bold);
+    return font;
+}
+
+} // namespace toolkit

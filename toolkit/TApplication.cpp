@@ -1,0 +1,111 @@
+#include "toolkit/TApplication.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace toolkit {
+namespace {
+
+std::function<void()>& beepSink()
+{
+    static std::function<void()> sink;
+    return sink;
+}
+
+// QMessageBox centres itself on its parent or the active window; ours sit
+// in the middle of the screen whatever window is active.
+class ScreenCentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (const QScreen* s = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(s->geometry().center());
+            move(frame.topLeft());
+        }
+    }
+};
+
+void runBox(QMessageBox::Icon icon, const QString& text)
+{
+    ScreenCentredBox box;
+    box.setIcon(icon);
+    box.setWindowTitle(TApplication::title());
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace
+
+QString TApplication::titleFromPath(const QString& path)
+{
+    QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (const auto dot = name.indexOf(QLatin1Char('.')); dot >= 0)
+        name.truncate(dot);
+    if (name.size() > 1)
+        name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+QString TApplication::title()
+{
+    return titleFromPath(QCoreApplication::applicationFilePath());
+}
+
+void TApplication::showMessage(const QString& text)
+{
+    runBox(QMessageBox::NoIcon, text);
+}
+
+void TApplication::showMessage(std::string_view utf8)
+{
+    showMessage(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void TApplication::showError(const std::exception& error)
+{
+    runBox(QMessageBox::Critical, QString::fromUtf8(error.what()) + QLatin1Char('.'));
+}
+
+void TApplication::beep()
+{
+    if (const auto& sink = beepSink())
+        sink();
+    else
+        QApplication::beep();
+}
+
+void TApplication::setBeepSink(std::function<void()> sink)
+{
+    beepSink() = std::move(sink);
+}
+
+bool TApplication::runGuarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        // Our faults and the library's own (bad_alloc, out_of_range) alike:
+        // the player reads the message and the program carries on.
+        showError(error);
+    } catch (...) {
+        std::terminate();
+    }
+    return false;
+}
+
+} // namespace toolkit

@@ -1,0 +1,46 @@
+#pragma once
+// The application's services to the rest of the program: its title, the
+// modal message box, the error box for faults, the system beep, and the
+// guard every event handler of ours runs in.
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace toolkit {
+
+class TApplication {
+public:
+    TApplication() = delete;
+
+    // The executable's file name without directory, cut at the first dot,
+    // its first letter kept and every letter after it in lower case.
+    static QString titleFromPath(const QString& path);
+    // titleFromPath of the running executable.
+    static QString title();
+
+    // Modal box centred on the screen, no icon, one "OK" button that Enter
+    // and Esc also answer, titled with title(). Returns once closed.
+    static void showMessage(const QString& text);
+    static void showMessage(std::string_view utf8);
+    static void showMessage(const char* utf8) { showMessage(std::string_view(utf8)); }
+    // The error box: stop icon, one OK button, title(), text = the
+    // exception's message followed by a full stop.
+    static void showError(const std::exception& error);
+
+    // The system's alert sound, or the sink set for tests.
+    static void beep();
+    // Replaces what beep() does (e.g. counts); an empty function restores
+    // the real sound.
+    static void setBeepSink(std::function<void()> sink);
+
+    // Runs one event handler. A fault (or any other std::exception) ends
+    // the handler where it was raised, is shown in the error box, and the
+    // program goes on: returns false then, true when the handler finished.
+    // Nothing else is expected to be thrown; anything else terminates
+    // rather than unwind through the toolkit's frames.
+    static bool runGuarded(const std::function<void()>& handler);
+};
+
+} // namespace toolkit

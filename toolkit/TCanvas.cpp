@@ -1,0 +1,860 @@
+#include "toolkit/TCanvas.h"
+
+#include "toolkit/FontMap.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QString>
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <climits>
+#include <cstdlib>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace toolkit {
+
+namespace {
+
+// Pixels are stored as QRgb with the alpha byte always set, so a colour
+// compares equal to a pixel as a whole word.
+constexpr uint32_t opaque = 0xFF000000u;
+constexpr uint32_t rgbMask = 0x00FFFFFFu;
+
+// $00BBGGRR -> 0xFFRRGGBB (QRgb order): swap the red and blue bytes.
+constexpr uint32_t toRaw(TColor c)
+{
+    return opaque | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+constexpr TColor fromRaw(uint32_t p)
+{
+    return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+}
+
+// The diagonal cross-hatch, an 8 by 8 pattern tied to the picture's origin:
+// one line falling to the right through (0, 0) and one rising through (7, 0).
+constexpr bool onHatch(int x, int y)
+{
+    return ((x - y) & 7) == 0 || ((x + y) & 7) == 7;
+}
+
+// The two columns (mod 8) that the hatch covers on row y.
+constexpr int hatchPhaseA(int y) { return y & 7; }
+constexpr int hatchPhaseB(int y) { return (7 - y) & 7; }
+
+uint32_t* rowOf(QImage& image, int y)
+{
+    return reinterpret_cast<uint32_t*>(image.bits() + static_cast<qsizetype>(y) * image.bytesPerLine());
+}
+
+// Row loops written with SSE2 where it is there: at -O2 the compiler leaves
+// these loops scalar, and they carry the fills' whole cost.
+void fill32(uint32_t* p, int64_t n, uint32_t value)
+{
+    int64_t i = 0;
+#ifdef __SSE2__
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 16 <= n; i += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 4), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 12), v);
+    }
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+#endif
+    for (; i < n; ++i)
+        p[i] = value;
+}
+
+// Combines a span [x0, x1] of one row with the pen.
+void applyPen(uint32_t* row, int x0, int x1, uint32_t pen, TPenMode mode)
+{
+    uint32_t* first = row + x0;
+    uint32_t* last = row + x1 + 1;
+    switch (mode) {
+    case TPenMode::Copy:
+        fill32(first, last - first, pen);
+        break;
+    case TPenMode::Xor:
+        for (uint32_t* p = first; p != last; ++p)
+            *p ^= pen & rgbMask;
+        break;
+    case TPenMode::Not:
+        for (uint32_t* p = first; p != last; ++p)
+            *p ^= rgbMask;
+        break;
+    case TPenMode::Merge:
+        for (uint32_t* p = first; p != last; ++p)
+            *p |= pen;
+        break;
+    case TPenMode::Mask:
+        for (uint32_t* p = first; p != last; ++p)
+            *p &= pen;
+        break;
+    }
+}
+
+constexpr bool xIsMajor(int x0, int y0, int x1, int y1)
+{
+    const int64_t dx = int64_t{x1} - x0;
+    const int64_t dy = int64_t{y1} - y0;
+    return (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+}
+
+// The points of a line from (x0, y0) to (x1, y1), one per step along the
+// major axis, with the minor coordinate rounded to the nearest pixel. Only
+// the steps whose major coordinate lies in [majorLo, majorHi] are visited,
+// so a line running far outside the picture costs no more than one across it.
+template <typename Visit>
+void forEachLinePoint(int x0, int y0, int x1, int y1, bool includeEnd, int64_t majorLo, int64_t majorHi,
+                      Visit visit)
+{
+    const bool xMajor = xIsMajor(x0, y0, x1, y1);
+    const int64_t major0 = xMajor ? x0 : y0;
+    const int64_t minor0 = xMajor ? y0 : x0;
+    const int64_t dMajor = xMajor ? int64_t{x1} - x0 : int64_t{y1} - y0;
+    const int64_t dMinor = xMajor ? int64_t{y1} - y0 : int64_t{x1} - x0;
+    const int64_t aMajor = std::llabs(dMajor);
+    const int64_t aMinor = std::llabs(dMinor);
+    const int64_t sMajor = dMajor < 0 ? -1 : 1;
+    const int64_t sMinor = dMinor < 0 ? -1 : 1;
+
+    int64_t first = 0;
+    int64_t stop = includeEnd ? aMajor : aMajor - 1;
+    if (sMajor > 0) {
+        first = std::max(first, majorLo - major0);
+        stop = std::min(stop, majorHi - major0);
+    } else {
+        first = std::max(first, major0 - majorHi);
+        stop = std::min(stop, major0 - majorLo);
+    }
+    if (first > stop)
+        return;
+    if (aMajor == 0) {
+        visit(int64_t{x0}, int64_t{y0});
+        return;
+    }
+    // minor(i) = minor0 + sMinor * floor((2 i aMinor + aMajor) / (2 aMajor)),
+    // kept as a quotient and remainder stepped along the line.
+    const int64_t den = 2 * aMajor;
+    __extension__ using Wide = __int128;
+    const Wide num = Wide{2} * first * aMinor + aMajor;
+    int64_t q = static_cast<int64_t>(num / den);
+    int64_t r = static_cast<int64_t>(num % den);
+    for (int64_t i = first; i <= stop; ++i) {
+        const int64_t major = major0 + sMajor * i;
+        const int64_t minor = minor0 + sMinor * q;
+        if (xMajor)
+            visit(major, minor);
+        else
+            visit(minor, major);
+        r += 2 * aMinor;
+        if (r >= den) {
+            r -= den;
+            ++q;
+        }
+    }
+}
+
+// The toolkit's default user-interface font, a proportional Japanese Gothic.
+QFont uiFont(int pixelSize)
+{
+    return FontMap::makeFont(FontMap::proportionalGothic, -pixelSize);
+}
+
+} // namespace
+
+// Rendered text, kept so that a board redraw, which writes the same few
+// strings at the same size over and over, rasterises each of them once.
+struct TCanvas::TextCache {
+    struct Key {
+        std::string text;
+        int pixelSize;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept
+        {
+            return std::hash<std::string>{}(k.text) ^ (static_cast<size_t>(k.pixelSize) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    // The glyph coverage of one text, 0..255 per pixel, in a mask placed at
+    // (maskLeft, maskTop) relative to the text's top-left corner; the mask
+    // holds the text box and any ink that overhangs it.
+    struct Entry {
+        int advance = 0;
+        int height = 0;
+        int maskLeft = 0;
+        int maskTop = 0;
+        int maskWidth = 0;
+        int maskHeight = 0;
+        std::vector<uint8_t> coverage;
+    };
+
+    // Dropped as a whole past this size; a board at the largest zoom needs
+    // far less than this.
+    static constexpr size_t maxBytes = 4u << 20;
+
+    int fontPixelSize = -1;
+    std::unique_ptr<QFont> font;
+    std::unique_ptr<QFontMetrics> metrics;
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    size_t bytes = 0;
+
+    void useSize(int pixelSize)
+    {
+        if (pixelSize == fontPixelSize)
+            return;
+        font = std::make_unique<QFont>(uiFont(pixelSize));
+        metrics = std::make_unique<QFontMetrics>(*font);
+        fontPixelSize = pixelSize;
+    }
+
+    const Entry& lookup(const std::string& text, int pixelSize)
+    {
+        Key key{text, pixelSize};
+        auto it = entries.find(key);
+        if (it != entries.end())
+            return it->second;
+        useSize(pixelSize);
+        Entry e = render(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        if (bytes + e.coverage.size() > maxBytes) {
+            entries.clear();
+            bytes = 0;
+        }
+        bytes += e.coverage.size();
+        return entries.emplace(std::move(key), std::move(e)).first->second;
+    }
+
+    Entry render(const QString& text) const
+    {
+        Entry e;
+        e.advance = metrics->horizontalAdvance(text);
+        e.height = metrics->height();
+        if (text.isEmpty())
+            return e;
+        const int ascent = metrics->ascent();
+        const QRect box(0, 0, e.advance, e.height);
+        const QRect ink = metrics->boundingRect(text).translated(0, ascent);
+        const QRect area = box.united(ink).adjusted(-2, -2, 2, 2);
+        e.maskLeft = area.left();
+        e.maskTop = area.top();
+        e.maskWidth = area.width();
+        e.maskHeight = area.height();
+
+        QImage glyphs(e.maskWidth, e.maskHeight, QImage::Format_ARGB32_Premultiplied);
+        glyphs.fill(Qt::transparent);
+        {
+            QPainter p(&glyphs);
+            p.setFont(*font);
+            p.setPen(Qt::white);
+            p.drawText(QPoint(-e.maskLeft, ascent - e.maskTop), text);
+        }
+        e.coverage.resize(static_cast<size_t>(e.maskWidth) * static_cast<size_t>(e.maskHeight));
+        for (int y = 0; y < e.maskHeight; ++y) {
+            const auto* src = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
+            uint8_t* dst = e.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(e.maskWidth);
+            for (int x = 0; x < e.maskWidth; ++x)
+                dst[x] = static_cast<uint8_t>(qAlpha(src[x]));
+        }
+        return e;
+    }
+};
+
+TCanvas::TCanvas() : textCache_(std::make_unique<TextCache>())
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            dpi_ = qRound(screen->logicalDotsPerInch());
+    }
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::createPicture(int width, int height)
+{
+    picture_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    picture_.fill(toRaw(clWhite));
+}
+
+void TCanvas::growPicture(int width, int height)
+{
+    if (picture_.isNull()) {
+        createPicture(width, height);
+        return;
+    }
+    const int w = std::max(width, picture_.width());
+    const int h = std::max(height, picture_.height());
+    if (w == picture_.width() && h == picture_.height())
+        return;
+    QImage grown(w, h, QImage::Format_RGB32);
+    grown.fill(toRaw(clWhite));
+    const int oldWidth = picture_.width();
+    for (int y = 0; y < picture_.height(); ++y) {
+        const auto* src = reinterpret_cast<const uint32_t*>(picture_.constScanLine(y));
+        std::copy(src, src + oldWidth, rowOf(grown, y));
+    }
+    picture_ = std::move(grown);
+}
+
+void TCanvas::setFontSize(int points)
+{
+    fontSize_ = points;
+}
+
+void TCanvas::moveTo(int x, int y)
+{
+    penPos_ = QPoint(x, y);
+}
+
+void TCanvas::lineTo(int x, int y)
+{
+    const QPoint from = penPos_;
+    penPos_ = QPoint(x, y);
+    if (picture_.isNull())
+        return;
+    const int w = picture_.width();
+    const int h = picture_.height();
+    const uint32_t pen = toRaw(penColor_);
+    const bool xMajor = xIsMajor(from.x(), from.y(), x, y);
+    const int64_t majorSize = xMajor ? w : h;
+
+    if (penWidth_ <= 1) {
+        // One pixel wide, end pixel excluded; a line never meets a pixel twice.
+        uchar* bits = picture_.bits();
+        const qsizetype stride = picture_.bytesPerLine();
+        forEachLinePoint(from.x(), from.y(), x, y, false, 0, majorSize - 1, [&](int64_t px, int64_t py) {
+            if (px < 0 || px >= w || py < 0 || py >= h)
+                return;
+            auto* row = reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(py) * stride);
+            applyPen(row, static_cast<int>(px), static_cast<int>(px), pen, penMode_);
+        });
+        return;
+    }
+
+    // A wide pen is a disc of that diameter swept along the line, end points
+    // included (round caps). The sweep covers one run per row, so each row's
+    // run is collected first and then combined once: an XOR line does not
+    // cancel itself where the disc positions overlap.
+    const int pw = penWidth_;
+    const int lo = -(pw / 2);
+    std::vector<int> discLeft(static_cast<size_t>(pw));
+    std::vector<int> discRight(static_cast<size_t>(pw));
+    const double radius2 = pw * pw / 4.0;
+    const double centre = lo + pw / 2.0;
+    for (int k = 0; k < pw; ++k) {
+        const double dy = lo + k + 0.5 - centre;
+        int left = lo + pw;
+        int right = lo - 1;
+        for (int j = 0; j < pw; ++j) {
+            const double dx = lo + j + 0.5 - centre;
+            if (dx * dx + dy * dy <= radius2) {
+                left = std::min(left, lo + j);
+                right = std::max(right, lo + j);
+            }
+        }
+        discLeft[static_cast<size_t>(k)] = left;
+        discRight[static_cast<size_t>(k)] = right;
+    }
+
+    const int64_t top = std::max<int64_t>(0, int64_t{std::min(from.y(), y)} + lo);
+    const int64_t bottom = std::min<int64_t>(h - 1, int64_t{std::max(from.y(), y)} + lo + pw - 1);
+    if (top > bottom)
+        return;
+    const auto rows = static_cast<size_t>(bottom - top + 1);
+    std::vector<int64_t> runLeft(rows, INT64_MAX);
+    std::vector<int64_t> runRight(rows, INT64_MIN);
+    forEachLinePoint(from.x(), from.y(), x, y, true, -pw, majorSize - 1 + pw, [&](int64_t px, int64_t py) {
+        for (int k = 0; k < pw; ++k) {
+            const int64_t row = py + lo + k;
+            if (row < top || row > bottom)
+                continue;
+            const auto i = static_cast<size_t>(row - top);
+            runLeft[i] = std::min(runLeft[i], px + discLeft[static_cast<size_t>(k)]);
+            runRight[i] = std::max(runRight[i], px + discRight[static_cast<size_t>(k)]);
+        }
+    });
+    for (size_t i = 0; i < rows; ++i) {
+        const int64_t left = std::max<int64_t>(runLeft[i], 0);
+        const int64_t right = std::min<int64_t>(runRight[i], w - 1);
+        if (left <= right)
+            applyPen(rowOf(picture_, static_cast<int>(top + static_cast<int64_t>(i))), static_cast<int>(left),
+                     static_cast<int>(right), pen, penMode_);
+    }
+}
+
+void TCanvas::fillRect(const QRect& rect)
+{
+    if (picture_.isNull() || brushStyle_ == TBrushStyle::Clear)
+        return;
+    const int64_t left = std::max<int64_t>(rect.left(), 0);
+    const int64_t top = std::max<int64_t>(rect.top(), 0);
+    const int64_t right = std::min<int64_t>(int64_t{rect.left()} + rect.width(), picture_.width());
+    const int64_t bottom = std::min<int64_t>(int64_t{rect.top()} + rect.height(), picture_.height());
+    if (left >= right || top >= bottom)
+        return;
+    const uint32_t brush = toRaw(brushColor_);
+    if (brushStyle_ == TBrushStyle::Solid && left == 0 && right == picture_.width()
+        && picture_.bytesPerLine() == picture_.width() * 4) {
+        // Whole rows of a gapless picture are one block.
+        fill32(rowOf(picture_, static_cast<int>(top)), (bottom - top) * right, brush);
+        return;
+    }
+    for (auto y = static_cast<int>(top); y < bottom; ++y) {
+        uint32_t* row = rowOf(picture_, y);
+        if (brushStyle_ == TBrushStyle::Solid) {
+            fill32(row + left, right - left, brush);
+            continue;
+        }
+        for (const int phase : {hatchPhaseA(y), hatchPhaseB(y)}) {
+            for (int64_t x = left + ((phase - left) & 7); x < right; x += 8)
+                row[x] = brush;
+        }
+    }
+}
+
+// Which pixels a flood fill has reached: one bit per pixel, all clear
+// between fills. It lives as long as the canvas, so a small fill on a large
+// picture pays only for the rows it touches: after the fill those rows'
+// bits are cleared again, from the columns noted per row.
+struct TCanvas::FillScratch {
+    int width = 0;
+    int height = 0;
+    int words = 0; // per row
+    std::vector<uint64_t> bits;
+    std::vector<int> rowLeft;
+    std::vector<int> rowRight;
+
+    void prepare(int w, int h)
+    {
+        if (w == width && h == height)
+            return;
+        width = w;
+        height = h;
+        words = (w + 63) / 64;
+        bits.assign(static_cast<size_t>(words) * static_cast<size_t>(h), 0);
+        rowLeft.assign(static_cast<size_t>(h), INT_MAX);
+        rowRight.assign(static_cast<size_t>(h), -1);
+    }
+
+    uint64_t* row(int y) { return bits.data() + static_cast<size_t>(y) * static_cast<size_t>(words); }
+
+    void note(int y, int left, int right)
+    {
+        const auto i = static_cast<size_t>(y);
+        rowLeft[i] = std::min(rowLeft[i], left);
+        rowRight[i] = std::max(rowRight[i], right);
+    }
+
+    void reset()
+    {
+        for (int y = 0; y < height; ++y) {
+            const auto i = static_cast<size_t>(y);
+            if (rowLeft[i] > rowRight[i])
+                continue;
+            uint64_t* r = row(y);
+            std::fill(r + (rowLeft[i] >> 6), r + (rowRight[i] >> 6) + 1, uint64_t{0});
+            rowLeft[i] = INT_MAX;
+            rowRight[i] = -1;
+        }
+    }
+};
+
+namespace {
+
+bool testBit(const uint64_t* bits, int x)
+{
+    return ((bits[x >> 6] >> (x & 63)) & 1u) != 0;
+}
+
+// The first x in [from, limit) whose bit equals `set`, or limit.
+int nextBit(const uint64_t* bits, int from, int limit, bool set)
+{
+    if (from >= limit)
+        return limit;
+    const uint64_t flip = set ? 0 : ~uint64_t{0};
+    int i = from >> 6;
+    uint64_t word = (bits[i] ^ flip) & (~uint64_t{0} << (from & 63));
+    for (;;) {
+        if (word != 0)
+            return std::min(i * 64 + std::countr_zero(word), limit);
+        ++i;
+        if (i * 64 >= limit)
+            return limit;
+        word = bits[i] ^ flip;
+    }
+}
+
+// The last x <= from whose bit equals `set`, or -1.
+int previousBit(const uint64_t* bits, int from, bool set)
+{
+    if (from < 0)
+        return -1;
+    const uint64_t flip = set ? 0 : ~uint64_t{0};
+    int i = from >> 6;
+    uint64_t word = (bits[i] ^ flip) & (~uint64_t{0} >> (63 - (from & 63)));
+    for (;;) {
+        if (word != 0)
+            return i * 64 + 63 - std::countl_zero(word);
+        if (i == 0)
+            return -1;
+        word = bits[--i] ^ flip;
+    }
+}
+
+// Sets the bits of [from, end).
+void setBits(uint64_t* bits, int from, int end)
+{
+    const int i = from >> 6;
+    const int j = (end - 1) >> 6;
+    const uint64_t head = ~uint64_t{0} << (from & 63);
+    const uint64_t tail = ~uint64_t{0} >> (63 - ((end - 1) & 63));
+    if (i == j) {
+        bits[i] |= head & tail;
+        return;
+    }
+    bits[i] |= head;
+    std::fill(bits + i + 1, bits + j, ~uint64_t{0});
+    bits[j] |= tail;
+}
+
+// The colour test of each fill style; the reached bits are checked apart.
+struct BorderFill {
+    uint32_t border;
+    bool inside(uint32_t p) const { return p != border; }
+#ifdef __SSE2__
+    // Nonzero when a lane stops the fill.
+    int stops(__m128i v) const
+    {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(v, _mm_set1_epi32(static_cast<int>(border))));
+    }
+#endif
+};
+
+struct SurfaceFill {
+    uint32_t surface;
+    bool inside(uint32_t p) const { return p == surface; }
+#ifdef __SSE2__
+    int stops(__m128i v) const
+    {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(v, _mm_set1_epi32(static_cast<int>(surface)))) ^ 0xFFFF;
+    }
+#endif
+};
+
+// The first x in [from, limit) whose colour stops the fill, or limit. With
+// `Write` the pixels passed over are painted `brush` on the way, while they
+// are at hand.
+template <bool Write, typename Region>
+int runEnd(uint32_t* row, int from, int limit, const Region& region, uint32_t brush)
+{
+    int x = from;
+#ifdef __SSE2__
+    const __m128i fill = _mm_set1_epi32(static_cast<int>(brush));
+    for (; x + 8 <= limit; x += 8) {
+        auto* a = reinterpret_cast<__m128i*>(row + x);
+        auto* b = reinterpret_cast<__m128i*>(row + x + 4);
+        if ((region.stops(_mm_loadu_si128(a)) | region.stops(_mm_loadu_si128(b))) != 0)
+            break;
+        if constexpr (Write) {
+            _mm_storeu_si128(a, fill);
+            _mm_storeu_si128(b, fill);
+        }
+    }
+#endif
+    for (; x < limit && region.inside(row[x]); ++x) {
+        if constexpr (Write)
+            row[x] = brush;
+    }
+    return x;
+}
+
+// The smallest x >= low such that the colours of [x, from) let the fill in;
+// `Write` as above.
+template <bool Write, typename Region>
+int runStart(uint32_t* row, int from, int low, const Region& region, uint32_t brush)
+{
+    int x = from;
+#ifdef __SSE2__
+    const __m128i fill = _mm_set1_epi32(static_cast<int>(brush));
+    for (; x - 8 >= low; x -= 8) {
+        auto* a = reinterpret_cast<__m128i*>(row + x - 8);
+        auto* b = reinterpret_cast<__m128i*>(row + x - 4);
+        if ((region.stops(_mm_loadu_si128(a)) | region.stops(_mm_loadu_si128(b))) != 0)
+            break;
+        if constexpr (Write) {
+            _mm_storeu_si128(a, fill);
+            _mm_storeu_si128(b, fill);
+        }
+    }
+#endif
+    for (; x > low && region.inside(row[x - 1]); --x) {
+        if constexpr (Write)
+            row[x - 1] = brush;
+    }
+    return x;
+}
+
+struct Span {
+    int x1;
+    int x2;
+    int y;
+    int dy;
+};
+
+// Span fill (the combined scan-and-fill of Smith and Heckbert): every run of
+// pixels the fill may enter is painted and marked reached as it is found,
+// and the rows above and below are queued as spans on an explicit stack.
+// Spans going down are walked left to right and spans going up right to
+// left, so that memory is read in one direction from row to row: reading
+// upwards rows left to right defeats the hardware prefetch and costs twice
+// as much.
+// A solid brush (`Solid`) is painted by the scans themselves; `paint` then
+// covers only the part of a run found by the scan the other way.
+template <bool Solid, typename Region, typename Paint>
+void spanFill(QImage& image, int seedX, int seedY, const Region& region, uint32_t brush, Paint paint,
+              TCanvas::FillScratch& reached)
+{
+    const int w = image.width();
+    const int h = image.height();
+    uchar* pixels = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    std::vector<Span> stack;
+    stack.reserve(256);
+    auto push = [&](int x1, int x2, int y, int dy) {
+        if (y >= 0 && y < h)
+            stack.push_back({x1, x2, y, dy});
+    };
+    push(seedX, seedX, seedY, 1);
+    push(seedX, seedX, seedY - 1, -1);
+    while (!stack.empty()) {
+        const Span s = stack.back();
+        stack.pop_back();
+        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<qsizetype>(s.y) * stride);
+        uint64_t* bits = reached.row(s.y);
+        auto enterable = [&](int x) { return region.inside(row[x]) && !testBit(bits, x); };
+        // [start, end) is a run, painted already over [done, doneEnd) when
+        // the brush is solid; the rows beside it get spans.
+        auto take = [&](int start, int end, int done, int doneEnd) {
+            if constexpr (Solid) {
+                paint(row, s.y, start, done);
+                paint(row, s.y, doneEnd, end);
+            } else {
+                paint(row, s.y, start, end);
+            }
+            setBits(bits, start, end);
+            reached.note(s.y, start, end - 1);
+            push(start, end - 1, s.y + s.dy, s.dy);
+        };
+        if (s.dy > 0) {
+            int x = s.x1;
+            int start = x;
+            if (enterable(x)) {
+                start = runStart<false>(row, x, previousBit(bits, x - 1, true) + 1, region, brush);
+                if (start < s.x1)
+                    push(start, s.x1 - 1, s.y - s.dy, -s.dy);
+            }
+            while (x <= s.x2) {
+                const int end = runEnd<Solid>(row, x, nextBit(bits, x, w, true), region, brush);
+                if (end > start)
+                    take(start, end, x, end);
+                if (end - 1 > s.x2)
+                    push(s.x2 + 1, end - 1, s.y - s.dy, -s.dy);
+                x = end + 1;
+                while (x < s.x2) {
+                    if (testBit(bits, x))
+                        x = nextBit(bits, x, s.x2, false);
+                    else if (!region.inside(row[x]))
+                        ++x;
+                    else
+                        break;
+                }
+                start = x;
+            }
+        } else {
+            // The same walk mirrored.
+            int x = s.x2;
+            int end = x + 1;
+            if (enterable(x)) {
+                end = runEnd<false>(row, x + 1, nextBit(bits, x + 1, w, true), region, brush);
+                if (end - 1 > s.x2)
+                    push(s.x2 + 1, end - 1, s.y - s.dy, -s.dy);
+            }
+            while (x >= s.x1) {
+                const int start = runStart<Solid>(row, x + 1, previousBit(bits, x, true) + 1, region, brush);
+                if (end > start)
+                    take(start, end, start, x + 1);
+                if (start < s.x1)
+                    push(start, s.x1 - 1, s.y - s.dy, -s.dy);
+                x = start - 2;
+                while (x > s.x1) {
+                    if (testBit(bits, x))
+                        x = std::max(previousBit(bits, x, false), s.x1);
+                    else if (!region.inside(row[x]))
+                        --x;
+                    else
+                        break;
+                }
+                end = x + 1;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void TCanvas::floodFill(int x, int y, TColor color, TFillStyle style)
+{
+    if (picture_.isNull() || brushStyle_ == TBrushStyle::Clear)
+        return;
+    const int w = picture_.width();
+    const int h = picture_.height();
+    if (x < 0 || x >= w || y < 0 || y >= h)
+        return;
+    const uint32_t key = toRaw(color);
+    const uint32_t seed = rowOf(picture_, y)[x];
+    if (style == TFillStyle::Border ? seed == key : seed != key)
+        return;
+
+    if (!fillScratch_)
+        fillScratch_ = std::make_unique<FillScratch>();
+    fillScratch_->prepare(w, h);
+    const uint32_t brush = toRaw(brushColor_);
+    auto paintSolid = [brush](uint32_t* row, int, int from, int end) {
+        if (end > from)
+            fill32(row + from, end - from, brush);
+    };
+    // A hatched brush paints only the pattern's pixels of the run.
+    auto paintHatch = [brush](uint32_t* row, int yy, int from, int end) {
+        for (const int phase : {hatchPhaseA(yy), hatchPhaseB(yy)}) {
+            for (int xx = from + ((phase - from) & 7); xx < end; xx += 8)
+                row[xx] = brush;
+        }
+    };
+    const bool solid = brushStyle_ == TBrushStyle::Solid;
+    if (style == TFillStyle::Border) {
+        const BorderFill region{key};
+        if (solid)
+            spanFill<true>(picture_, x, y, region, brush, paintSolid, *fillScratch_);
+        else
+            spanFill<false>(picture_, x, y, region, brush, paintHatch, *fillScratch_);
+    } else {
+        const SurfaceFill region{key};
+        if (solid)
+            spanFill<true>(picture_, x, y, region, brush, paintSolid, *fillScratch_);
+        else
+            spanFill<false>(picture_, x, y, region, brush, paintHatch, *fillScratch_);
+    }
+    fillScratch_->reset();
+}
+
+void TCanvas::textOut(int x, int y, const std::string& text)
+{
+    if (picture_.isNull())
+        return;
+    const int pixelSize = fontPixelSize();
+    if (pixelSize <= 0 || !hasFontSupport())
+        return;
+    const TextCache::Entry& e = textCache_->lookup(text, pixelSize);
+    if (brushStyle_ != TBrushStyle::Clear) {
+        const TBrushStyle style = brushStyle_;
+        brushStyle_ = TBrushStyle::Solid;
+        fillRect(QRect(x, y, e.advance, e.height));
+        brushStyle_ = style;
+    }
+    const int w = picture_.width();
+    const int h = picture_.height();
+    const int64_t maskX = int64_t{x} + e.maskLeft;
+    const int64_t maskY = int64_t{y} + e.maskTop;
+    const int64_t x0 = std::max<int64_t>(maskX, 0);
+    const int64_t y0 = std::max<int64_t>(maskY, 0);
+    const int64_t x1 = std::min<int64_t>(maskX + e.maskWidth, w);
+    const int64_t y1 = std::min<int64_t>(maskY + e.maskHeight, h);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const uint32_t ink = toRaw(fontColor_);
+    const uint32_t inkR = (ink >> 16) & 0xFF;
+    const uint32_t inkG = (ink >> 8) & 0xFF;
+    const uint32_t inkB = ink & 0xFF;
+    for (int64_t py = y0; py < y1; ++py) {
+        uint32_t* row = rowOf(picture_, static_cast<int>(py));
+        const uint8_t* cover = e.coverage.data() + static_cast<size_t>(py - maskY) * static_cast<size_t>(e.maskWidth)
+            + static_cast<size_t>(x0 - maskX);
+        for (int64_t px = x0; px < x1; ++px, ++cover) {
+            const uint32_t a = *cover;
+            if (a == 0)
+                continue;
+            if (a == 255) {
+                row[px] = ink;
+                continue;
+            }
+            const uint32_t p = row[px];
+            const uint32_t na = 255 - a;
+            auto mix = [a, na](uint32_t fg, uint32_t bg) { return (fg * a + bg * na + 127) / 255; };
+            row[px] = opaque | (mix(inkR, (p >> 16) & 0xFF) << 16) | (mix(inkG, (p >> 8) & 0xFF) << 8)
+                | mix(inkB, p & 0xFF);
+        }
+    }
+}
+
+QFont TCanvas::font() const
+{
+    const int pixelSize = fontPixelSize();
+    return uiFont(pixelSize > 0 ? pixelSize : 1);
+}
+
+int TCanvas::textWidth(const std::string& text) const
+{
+    const int pixelSize = fontPixelSize();
+    if (pixelSize <= 0 || !hasFontSupport())
+        return 0;
+    return textCache_->lookup(text, pixelSize).advance;
+}
+
+int TCanvas::textHeight(const std::string& text) const
+{
+    const int pixelSize = fontPixelSize();
+    if (pixelSize <= 0 || !hasFontSupport())
+        return 0;
+    return textCache_->lookup(text, pixelSize).height;
+}
+
+TColor TCanvas::pixel(int x, int y) const
+{
+    if (picture_.isNull() || x < 0 || y < 0 || x >= picture_.width() || y >= picture_.height())
+        return clInvalid;
+    return fromRaw(reinterpret_cast<const uint32_t*>(picture_.constScanLine(y))[x]);
+}
+
+QRect TCanvas::clipRect() const
+{
+    return picture_.rect();
+}
+
+int TCanvas::fontPixelSize() const
+{
+    if (fontSize_ <= 0)
+        return 0;
+    return static_cast<int>((int64_t{fontSize_} * dpi_ + 36) / 72);
+}
+
+bool TCanvas::hasFontSupport()
+{
+    // Fonts need a GUI application; without one (a plain benchmark or a
+    // console test) text is neither drawn nor measured.
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace toolkit

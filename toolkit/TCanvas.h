@@ -1,0 +1,111 @@
+#pragma once
+// Drawing on a 32-bit picture with the pen, brush and font model the game
+// relies on: raster pen modes, solid / clear / diagonal cross-hatch brushes,
+// border and surface flood fills, and text sized in points. Nothing is
+// antialiased except glyphs, so bounded fills meet exact colours.
+#include "toolkit/Colors.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace toolkit {
+
+enum class TPenMode : uint8_t { Copy, Xor, Not, Merge, Mask };
+enum class TBrushStyle : uint8_t { Solid, Clear, DiagCross };
+enum class TFillStyle : uint8_t { Border, Surface };
+
+class TCanvas {
+public:
+    TCanvas();
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    // The picture the canvas draws on (QImage::Format_RGB32). Null until
+    // the owning image control makes it.
+    const QImage& picture() const { return picture_; }
+    bool hasPicture() const { return !picture_.isNull(); }
+    // Makes a white picture of the given size, replacing any other.
+    void createPicture(int width, int height);
+    // Grows the picture to at least the given size, keeping what is drawn;
+    // the new area is white. Never shrinks.
+    void growPicture(int width, int height);
+
+    TColor penColor() const { return penColor_; }
+    void setPenColor(TColor color) { penColor_ = color; }
+    int penWidth() const { return penWidth_; }
+    void setPenWidth(int width) { penWidth_ = width; }
+    TPenMode penMode() const { return penMode_; }
+    void setPenMode(TPenMode mode) { penMode_ = mode; }
+    QPoint penPos() const { return penPos_; }
+
+    TColor brushColor() const { return brushColor_; }
+    void setBrushColor(TColor color) { brushColor_ = color; }
+    TBrushStyle brushStyle() const { return brushStyle_; }
+    void setBrushStyle(TBrushStyle style) { brushStyle_ = style; }
+
+    // Font size in points; pixel height = size * logical dpi / 72, rounded.
+    int fontSize() const { return fontSize_; }
+    void setFontSize(int points);
+    TColor fontColor() const { return fontColor_; }
+    void setFontColor(TColor color) { fontColor_ = color; }
+    // The dots per inch used to turn points into pixels (the screen's
+    // logical dpi when the canvas was made; 96 when there is no screen).
+    int dotsPerInch() const { return dpi_; }
+    // The font text is drawn with at the current size (needs a GUI
+    // application; at size 0 nothing is drawn and this has 1 pixel).
+    QFont font() const;
+
+    void moveTo(int x, int y);
+    // A line from the pen position to (x, y), excluding the end pixel for a
+    // one-pixel pen, combined with the picture by the pen mode.
+    void lineTo(int x, int y);
+    // Fills the rectangle (right and bottom edges excluded) with the brush.
+    void fillRect(const QRect& rect);
+    // fsBorder: spreads from (x, y) until pixels of `color`;
+    // fsSurface: covers the connected pixels that have `color`.
+    // A seed outside the picture, or on a pixel that already stops the
+    // fill, changes nothing. A clear brush fills nothing.
+    void floodFill(int x, int y, TColor color, TFillStyle style);
+
+    // Text in UTF-8 with its top-left corner at (x, y); the background is
+    // the brush colour unless the brush is clear.
+    void textOut(int x, int y, const std::string& text);
+    int textWidth(const std::string& text) const;
+    int textHeight(const std::string& text) const;
+
+    // The colour at (x, y), or clInvalid outside the picture.
+    TColor pixel(int x, int y) const;
+    QRect clipRect() const;
+
+    // Flood-fill bookkeeping kept between fills (see TCanvas.cpp).
+    struct FillScratch;
+
+private:
+    struct TextCache;
+
+    // The font's height in pixels for the current size and dpi.
+    int fontPixelSize() const;
+    static bool hasFontSupport();
+
+    QImage picture_;
+    TColor penColor_ = clBlack;
+    int penWidth_ = 1;
+    TPenMode penMode_ = TPenMode::Copy;
+    QPoint penPos_{0, 0};
+    TColor brushColor_ = clWhite;
+    TBrushStyle brushStyle_ = TBrushStyle::Solid;
+    int fontSize_ = 8;
+    TColor fontColor_ = clBlack;
+    int dpi_ = 96;
+    std::unique_ptr<TextCache> textCache_; // rendered glyph masks, see TCanvas.cpp
+    std::unique_ptr<FillScratch> fillScratch_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,105 @@
+#include "toolkit/TCheckListBox.h"
+
+#include "toolkit/TApplication.h"
+
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace toolkit {
+namespace {
+
+// Gives every row the list's item height.
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    explicit FixedHeightDelegate(TCheckListBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (list_->itemHeight() > 0)
+            size.setHeight(list_->itemHeight());
+        return size;
+    }
+
+private:
+    const TCheckListBox* list_;
+};
+
+} // namespace
+
+TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new FixedHeightDelegate(this));
+    connect(this, &QListWidget::itemClicked, this, [this] { raiseClick(); });
+    // The second press of a double click is a click of its own: quick
+    // clicks on an option flip it every time.
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { raiseClick(); });
+}
+
+void TCheckListBox::addItem(const QString& text)
+{
+    auto* item = new QListWidgetItem(text, this);
+    // Not user-checkable: a click in the tick box must not toggle the mark
+    // behind the handler's back.
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setCheckState(Qt::Unchecked);
+}
+
+bool TCheckListBox::isChecked(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    return it && it->checkState() == Qt::Checked;
+}
+
+void TCheckListBox::setChecked(int index, bool checked)
+{
+    if (QListWidgetItem* it = item(index))
+        it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void TCheckListBox::setCurrentItem(int index)
+{
+    setCurrentRow(index);
+}
+
+void TCheckListBox::setItemHeight(int height)
+{
+    itemHeight_ = height;
+    doItemsLayout();
+}
+
+void TCheckListBox::setColor(TColor color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, QColor(redOf(color), greenOf(color), blueOf(color)));
+    p.setColor(QPalette::Window, p.color(QPalette::Base));
+    setPalette(p);
+}
+
+void TCheckListBox::keyPressEvent(QKeyEvent* event)
+{
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0)
+        raiseClick();
+}
+
+void TCheckListBox::focusInEvent(QFocusEvent* event)
+{
+    // Qt's views make the first row current when focus comes in; ours stay
+    // without one until the user or the program chooses.
+    const bool hadNone = currentRow() < 0;
+    QListWidget::focusInEvent(event);
+    if (hadNone && currentRow() >= 0)
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void TCheckListBox::raiseClick()
+{
+    if (onClick_)
+        TApplication::runGuarded(onClick_);
+}
+
+} // namespace toolkit

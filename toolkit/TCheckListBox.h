@@ -1,0 +1,46 @@
+#pragma once
+// A list of check boxes. Choosing an item with the mouse (a click anywhere
+// on it, the tick box included) or moving the current item with the
+// keyboard makes it current and raises the click handler once; the list
+// never changes a check mark by itself, so the owner's handler decides
+// (the colouring options flip the current item's mark there).
+#include "toolkit/Colors.h"
+
+#include <QListWidget>
+
+#include <functional>
+
+namespace toolkit {
+
+class TCheckListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TCheckListBox(QWidget* parent = nullptr);
+
+    void addItem(const QString& text);
+    bool isChecked(int index) const;
+    void setChecked(int index, bool checked);
+
+    // -1 when none (so at start). Setting it raises no handler.
+    int currentItem() const { return currentRow(); }
+    void setCurrentItem(int index);
+
+    void setItemHeight(int height);
+    int itemHeight() const { return itemHeight_; }
+    void setColor(TColor color);
+
+    // Run inside the application's guard.
+    void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void raiseClick();
+
+    int itemHeight_ = 0;
+    std::function<void()> onClick_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,87 @@
+#include "toolkit/TImage.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace toolkit {
+
+TImage::TImage(QWidget* owner) : QWidget(owner)
+{
+    updateOpaque();
+}
+
+TImage::~TImage() = default;
+
+TCanvas& TImage::canvas()
+{
+    if (!canvas_.hasPicture()) {
+        canvas_.createPicture(std::max(width(), 1), std::max(height(), 1));
+        updateOpaque();
+    }
+    return canvas_;
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    if (!canvas_.hasPicture())
+        return;
+    const QRect area = event->rect() & canvas_.picture().rect();
+    if (area.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.drawImage(area.topLeft(), canvas_.picture(), area);
+}
+
+void TImage::resizeEvent(QResizeEvent* event)
+{
+    if (canvas_.hasPicture()) {
+        const QImage& picture = canvas_.picture();
+        if (width() > picture.width() || height() > picture.height())
+            canvas_.growPicture(width(), height());
+    }
+    updateOpaque();
+    QWidget::resizeEvent(event);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        leftPressedHere_ = true;
+    QWidget::mousePressEvent(event);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    const Qt::MouseButton button = event->button();
+    const QPointF pos = event->position();
+    const int x = static_cast<int>(std::floor(pos.x()));
+    const int y = static_cast<int>(std::floor(pos.y()));
+    bool report = false;
+    if (button == Qt::LeftButton) {
+        // Qt keeps delivering to the widget that took the press, so the
+        // release may lie anywhere, even off the widget.
+        report = leftPressedHere_;
+        leftPressedHere_ = false;
+    } else if (button == Qt::RightButton || button == Qt::MiddleButton) {
+        report = rect().contains(x, y);
+    }
+    if (report && onMouseUp_)
+        onMouseUp_(button, x, y);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TImage::updateOpaque()
+{
+    // Where the picture covers the whole widget nothing beneath it needs
+    // painting first; where it does not, the parent's background must show.
+    const QImage& picture = canvas_.picture();
+    const bool covers = !picture.isNull() && picture.width() >= width() && picture.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+} // namespace toolkit

@@ -1,0 +1,135 @@
+#include "toolkit/TPanel.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+
+namespace toolkit {
+namespace {
+
+QColor toQColor(TColor c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+bool isInputEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TPanel::TPanel(QWidget* parent) : QFrame(parent)
+{
+    setAutoFillBackground(true);
+    setBevel(TBevel::Raised);
+}
+
+TPanel::~TPanel()
+{
+    if (!inputEnabled_)
+        qApp->removeEventFilter(this);
+}
+
+void TPanel::setBevel(TBevel bevel)
+{
+    if (bevel == TBevel::Raised) {
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(1);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+void TPanel::setColor(TColor color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(color));
+    setPalette(p);
+}
+
+void TPanel::setFontColor(TColor color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, toQColor(color));
+    setPalette(p);
+}
+
+void TPanel::setCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
+void TPanel::setInputEnabled(bool enabled)
+{
+    if (enabled == inputEnabled_)
+        return;
+    inputEnabled_ = enabled;
+    if (!enabled) {
+        // The application's filter sees every event before the widget
+        // does, also events sent straight to a widget, and catches
+        // controls added while closed.
+        qApp->installEventFilter(this);
+        // The window's focus child, so this also holds while the window is
+        // not the active one.
+        if (QWidget* focused = window()->focusWidget(); focused && isAncestorOf(focused))
+            focused->clearFocus();
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (w->focusPolicy() != Qt::NoFocus) {
+                savedFocus_.emplace_back(w, w->focusPolicy());
+                w->setFocusPolicy(Qt::NoFocus);
+            }
+        }
+    } else {
+        qApp->removeEventFilter(this);
+        for (auto& [w, policy] : savedFocus_)
+            if (w)
+                w->setFocusPolicy(policy);
+        savedFocus_.clear();
+    }
+}
+
+bool TPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!inputEnabled_ && watched->isWidgetType() && isInputEvent(event->type())) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w == this || isAncestorOf(w)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void TPanel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (caption_.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+} // namespace toolkit

@@ -1,0 +1,49 @@
+#pragma once
+// A panel: a plain area with an optional raised one-pixel bevel, its own
+// background colour and a caption centred in it. It can be closed to input:
+// then nothing inside it takes the mouse or the keyboard, yet nothing in it
+// looks disabled.
+#include "toolkit/Colors.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace toolkit {
+
+enum class TBevel : uint8_t { None, Raised };
+
+class TPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+    ~TPanel() override;
+
+    void setBevel(TBevel bevel);
+    void setColor(TColor color);
+    void setFontColor(TColor color);
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+
+    // While closed to input no descendant takes mouse, wheel or key events
+    // nor the keyboard focus; a descendant that held the focus loses it,
+    // and does not get it back when the panel is opened again. Unlike
+    // setEnabled(false), nothing is greyed.
+    void setInputEnabled(bool enabled);
+    bool isInputEnabled() const { return inputEnabled_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString caption_;
+    bool inputEnabled_ = true;
+    // Focus policies taken away while closed, given back on opening.
+    std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> savedFocus_;
+};
+
+} // namespace toolkit
