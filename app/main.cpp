@@ -1,7 +1,15 @@
-#include <cstdio>
+// Entry: the application, the main window, the event loop.
+#include "app/TFormMain.h"
 
-int main()
+#include <QApplication>
+
+int main(int argc, char** argv)
 {
-    std::puts("pegsolitaire: the game window is not built yet.");
-    return 0;
+    // The program takes no command line: Qt sees only the program's name.
+    (void)argc;
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    TFormMain formMain;
+    formMain.Show();
+    return application.exec();
 }

@@ -535,10 +535,13 @@ struct BorderFill {
     uint32_t border;
     bool inside(uint32_t p) const { return p != border; }
 #ifdef __SSE2__
-    // Nonzero when a lane stops the fill.
-    int stops(__m128i v) const
+    // Whether all sixteen pixels let the fill in.
+    bool allInside(__m128i a, __m128i b, __m128i c, __m128i d) const
     {
-        return _mm_movemask_epi8(_mm_cmpeq_epi32(v, _mm_set1_epi32(static_cast<int>(border))));
+        const __m128i k = _mm_set1_epi32(static_cast<int>(border));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(a, k), _mm_cmpeq_epi32(b, k)),
+                                         _mm_or_si128(_mm_cmpeq_epi32(c, k), _mm_cmpeq_epi32(d, k)));
+        return _mm_movemask_epi8(hit) == 0;
     }
 #endif
 };
@@ -547,9 +550,12 @@ struct SurfaceFill {
     uint32_t surface;
     bool inside(uint32_t p) const { return p == surface; }
 #ifdef __SSE2__
-    int stops(__m128i v) const
+    bool allInside(__m128i a, __m128i b, __m128i c, __m128i d) const
     {
-        return _mm_movemask_epi8(_mm_cmpeq_epi32(v, _mm_set1_epi32(static_cast<int>(surface)))) ^ 0xFFFF;
+        const __m128i k = _mm_set1_epi32(static_cast<int>(surface));
+        const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(a, k), _mm_cmpeq_epi32(b, k)),
+                                           _mm_and_si128(_mm_cmpeq_epi32(c, k), _mm_cmpeq_epi32(d, k)));
+        return _mm_movemask_epi8(same) == 0xFFFF;
     }
 #endif
 };
@@ -563,14 +569,14 @@ int runEnd(uint32_t* row, int from, int limit, const Region& region, uint32_t br
     int x = from;
 #ifdef __SSE2__
     const __m128i fill = _mm_set1_epi32(static_cast<int>(brush));
-    for (; x + 8 <= limit; x += 8) {
-        auto* a = reinterpret_cast<__m128i*>(row + x);
-        auto* b = reinterpret_cast<__m128i*>(row + x + 4);
-        if ((region.stops(_mm_loadu_si128(a)) | region.stops(_mm_loadu_si128(b))) != 0)
+    for (; x + 16 <= limit; x += 16) {
+        auto* p = reinterpret_cast<__m128i*>(row + x);
+        if (!region.allInside(_mm_loadu_si128(p), _mm_loadu_si128(p + 1), _mm_loadu_si128(p + 2),
+                              _mm_loadu_si128(p + 3)))
             break;
         if constexpr (Write) {
-            _mm_storeu_si128(a, fill);
-            _mm_storeu_si128(b, fill);
+            for (int i = 0; i < 4; ++i)
+                _mm_storeu_si128(p + i, fill);
         }
     }
 #endif
@@ -589,14 +595,14 @@ int runStart(uint32_t* row, int from, int low, const Region& region, uint32_t br
     int x = from;
 #ifdef __SSE2__
     const __m128i fill = _mm_set1_epi32(static_cast<int>(brush));
-    for (; x - 8 >= low; x -= 8) {
-        auto* a = reinterpret_cast<__m128i*>(row + x - 8);
-        auto* b = reinterpret_cast<__m128i*>(row + x - 4);
-        if ((region.stops(_mm_loadu_si128(a)) | region.stops(_mm_loadu_si128(b))) != 0)
+    for (; x - 16 >= low; x -= 16) {
+        auto* p = reinterpret_cast<__m128i*>(row + x - 16);
+        if (!region.allInside(_mm_loadu_si128(p), _mm_loadu_si128(p + 1), _mm_loadu_si128(p + 2),
+                              _mm_loadu_si128(p + 3)))
             break;
         if constexpr (Write) {
-            _mm_storeu_si128(a, fill);
-            _mm_storeu_si128(b, fill);
+            for (int i = 0; i < 4; ++i)
+                _mm_storeu_si128(p + i, fill);
         }
     }
 #endif

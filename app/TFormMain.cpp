@@ -1,0 +1,350 @@
+#include "app/TFormMain.h"
+
+#include "app/CellMapping.h"
+#include "drawing/MyImageU.h"
+#include "toolkit/FontMap.h"
+#include "toolkit/CheckedMath.h"
+#include "toolkit/TAlign.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TCheckListBox.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TPanel.h"
+#include "toolkit/TRadioGroup.h"
+#include "toolkit/TTrackBar.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+using toolkit::FontMap;
+using toolkit::TAlign;
+using toolkit::TApplication;
+using toolkit::TFontWeight;
+
+namespace {
+
+constexpr int kClientWidth = 910;
+constexpr int kClientHeight = 535;
+constexpr toolkit::TColor kRecordAndPanelColour = 0xFFFF80;
+
+QColor qColor(toolkit::TColor c)
+{
+    return QColor(toolkit::redOf(c), toolkit::greenOf(c), toolkit::blueOf(c));
+}
+
+void setTextColour(QWidget* w, toolkit::TColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, qColor(c));
+    p.setColor(QPalette::Text, qColor(c));
+    p.setColor(QPalette::ButtonText, qColor(c));
+    w->setPalette(p);
+}
+
+void setBaseColour(QWidget* w, toolkit::TColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, qColor(c));
+    w->setPalette(p);
+}
+
+// A push button at a fixed place that never takes the keyboard focus.
+QPushButton* makeButton(QWidget* parent, const char* caption, QRect geometry)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// Runs a handler of ours from a Qt signal, inside the toolkit's guard.
+template <typename F>
+auto guarded(F handler)
+{
+    return [handler] { TApplication::runGuarded(handler); };
+}
+
+} // namespace
+
+TFormMain::TFormMain() : TPegGame(static_cast<game::IGameView&>(*this))
+{
+    buildLayout();
+    finishLoading();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::buildLayout()
+{
+    setObjectName("FormMain");
+    setWindowTitle(QStringLiteral("ペグソリテア"));
+    setFont(FontMap::makeFont(FontMap::proportionalGothic, -12));
+    setTextColour(this, toolkit::clYellow);
+    setDesignClientSize(kClientWidth, kClientHeight);
+
+    MemoKifu = new toolkit::TMemo(this);
+    MemoKifu->setObjectName("MemoKifu");
+    MemoKifu->resize(153, height());
+    MemoKifu->setFont(FontMap::makeFont(FontMap::fixedGothic, -16));
+    setBaseColour(MemoKifu, kRecordAndPanelColour);
+    setTextColour(MemoKifu, toolkit::clNavy);
+    MemoKifu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoKifu->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    toolkit::setAlign(MemoKifu, TAlign::Left);
+
+    PanelMain = new toolkit::TPanel(this);
+    PanelMain->setObjectName("PanelMain");
+    PanelMain->resize(134, height());
+    PanelMain->setColor(kRecordAndPanelColour);
+    PanelMain->setFont(FontMap::makeFont(FontMap::fixedGothic, -16, TFontWeight::Bold));
+    setTextColour(PanelMain, toolkit::clBlack);
+    toolkit::setAlign(PanelMain, TAlign::Right);
+
+    PanelImage = new toolkit::TPanel(this);
+    PanelImage->setObjectName("PanelImage");
+    toolkit::setAlign(PanelImage, TAlign::Client);
+
+    // The zoom holder: never seen, takes no room.
+    TrackBarUnit = new toolkit::TTrackBar(PanelImage);
+    TrackBarUnit->setObjectName("TrackBarUnit");
+    TrackBarUnit->setRange(3, 40);
+    TrackBarUnit->setPosition(20);
+    TrackBarUnit->setOnChange([this] { TrackBarUnitChange(); });
+
+    PanelGuide = new toolkit::TPanel(PanelImage);
+    PanelGuide->setObjectName("PanelGuide");
+    PanelGuide->resize(PanelImage->width(), 41);
+    PanelGuide->setColor(toolkit::clOlive);
+    PanelGuide->setFont(FontMap::makeFont(FontMap::fixedGothic, -19));
+    PanelGuide->setFontColor(toolkit::clBlack);
+    PanelGuide->setCaption(QString::fromUtf8(game::kGuideRemoveFirst));
+    toolkit::setAlign(PanelGuide, TAlign::Bottom);
+
+    RadioGroupGoal = new toolkit::TRadioGroup(PanelMain);
+    RadioGroupGoal->setObjectName("RadioGroupGoal");
+    RadioGroupGoal->resize(PanelMain->width(), 152);
+    RadioGroupGoal->setTitle(QStringLiteral("どこから"));
+    RadioGroupGoal->setFont(FontMap::makeFont(FontMap::fixedGothic, -13));
+    for (const char* label : game::kStartPositionLabels)
+        RadioGroupGoal->addItem(QString::fromUtf8(label));
+    RadioGroupGoal->setItemIndex(0);
+    RadioGroupGoal->setOnClick([this] { RadioGroupGoalClick(); });
+    toolkit::setAlign(RadioGroupGoal, TAlign::Top);
+
+    PanelIro = new toolkit::TPanel(PanelMain);
+    PanelIro->setObjectName("PanelIro");
+    PanelIro->resize(PanelMain->width(), 80);
+    PanelIro->setColor(kRecordAndPanelColour);
+    toolkit::setAlign(PanelIro, TAlign::Top);
+
+    LabelIro = new QLabel(QStringLiteral(" 色分け"), PanelIro);
+    LabelIro->setObjectName("LabelIro");
+    LabelIro->resize(PanelIro->width(), 24);
+    LabelIro->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelIro->setFont(FontMap::makeFont(FontMap::fixedGothic, -13));
+    toolkit::setAlign(LabelIro, TAlign::Top);
+
+    CheckListBoxIro = new toolkit::TCheckListBox(PanelIro);
+    CheckListBoxIro->setObjectName("CheckListBoxIro");
+    CheckListBoxIro->resize(PanelIro->width(), 48);
+    CheckListBoxIro->setColor(kRecordAndPanelColour);
+    CheckListBoxIro->setFont(FontMap::makeFont(FontMap::fixedGothic, -15));
+    CheckListBoxIro->setItemHeight(15);
+    for (const char* label : {"ペグ", "マス左下がり", "マス右下がり"})
+        CheckListBoxIro->addItem(QString::fromUtf8(label));
+    CheckListBoxIro->setOnClick([this] { CheckListBoxIroClick(); });
+    toolkit::setAlign(CheckListBoxIro, TAlign::Top);
+
+    ButtonStart = makeButton(PanelMain, "開始", QRect(16, 272, 100, 28));
+    ButtonStart->setObjectName("ButtonStart");
+    connect(ButtonStart, &QPushButton::clicked, this, guarded([this] { ButtonStartClick(); }));
+
+    ButtonUndo = makeButton(PanelMain, "一手戻る", QRect(16, 315, 100, 28));
+    ButtonUndo->setObjectName("ButtonUndo");
+    ButtonUndo->setEnabled(false);
+    connect(ButtonUndo, &QPushButton::clicked, this, guarded([this] { ButtonUndoClick(); }));
+
+    PanelClose = new toolkit::TPanel(PanelMain);
+    PanelClose->setObjectName("PanelClose");
+    PanelClose->resize(PanelMain->width(), 74);
+    PanelClose->setBevel(toolkit::TBevel::None);
+    PanelClose->setColor(kRecordAndPanelColour);
+    PanelClose->setFont(FontMap::makeFont(FontMap::fixedGothic, -13, TFontWeight::Bold));
+    toolkit::setAlign(PanelClose, TAlign::Bottom);
+
+    // Anchored top and right; the panel's width never changes, so a fixed
+    // place keeps both distances.
+    ButtonClose = makeButton(PanelClose, "終了", QRect(20, 41, 96, 30));
+    ButtonClose->setObjectName("ButtonClose");
+    ButtonClose->setFont(FontMap::makeFont(FontMap::fixedGothic, -16, TFontWeight::Bold));
+    connect(ButtonClose, &QPushButton::clicked, this, guarded([this] { ButtonCloseClick(); }));
+}
+
+void TFormMain::FormCreate()
+{
+    setWindowStateRequest(toolkit::TWindowState::Maximized);
+}
+
+void TFormMain::FormResize()
+{
+    if (!Image) {
+        createSurface();
+        return;
+    }
+    int32_t px = 0, py = 0;
+    Image->WorldToPixel(CenterX, CenterY, px, py);
+    Image->MoveOrigin(toolkit::checkedSub(Image->width() / 2, px), toolkit::checkedSub(Image->height() / 2, py));
+    ComputeViewCenter();
+    RedrawBoard();
+}
+
+void TFormMain::createSurface()
+{
+    Image = new TMyImage(PanelImage); // owned by the panel
+    Image->setObjectName("Image");
+    Image->Clear(toolkit::clMaroon);
+    Image->UnitSize = 20;
+    Image->ScaleAxes(1, -1);
+    Image->setOnMouseUp([this](Qt::MouseButton, int x, int y) {
+        TApplication::runGuarded([&] { ImageMouseUp(x, y); });
+    });
+    ButtonStartClick();
+    FitUnit();
+    CheckListBoxIro->setCurrentItem(0);
+    setWindowStateRequest(toolkit::TWindowState::Normal);
+}
+
+void TFormMain::ImageMouseUp(int X, int Y)
+{
+    double wx = 0, wy = 0;
+    Image->PixelToWorld(X, Y, wx, wy);
+    if (const auto cell = app::cellAtWorld(wx, wy))
+        CellClick(*cell);
+    else
+        OutsideClick();
+}
+
+void TFormMain::TrackBarUnitChange()
+{
+    Image->SetUnitSize(TrackBarUnit->position());
+    Image->SetFontSize(Image->UnitSize);
+    Image->SetOrigin(Image->width() / 2, Image->height() / 2);
+    ComputeViewCenter();
+    RedrawBoard();
+}
+
+void TFormMain::FitUnit()
+{
+    Image->Clear(toolkit::clMaroon);
+    refreshSurface();
+    CenterX = 0;
+    CenterY = 0;
+    TrackBarUnit->setPosition(app::fitUnitPosition(Image->width(), Image->height()));
+}
+
+void TFormMain::ComputeViewCenter()
+{
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    Image->PixelToWorld(0, 0, x0, y0);
+    Image->PixelToWorld(Image->width(), Image->height(), x1, y1);
+    CenterX = (x0 + x1) / 2;
+    CenterY = (y0 + y1) / 2;
+}
+
+void TFormMain::RadioGroupGoalClick()
+{
+    ButtonStartClick();
+}
+
+void TFormMain::CheckListBoxIroClick()
+{
+    const int item = CheckListBoxIro->currentItem();
+    CheckListBoxIro->setChecked(item, !CheckListBoxIro->isChecked(item));
+    RedrawBoard();
+}
+
+void TFormMain::ButtonCloseClick()
+{
+    close();
+}
+
+void TFormMain::DrawCell(game::TCellIndex I, bool Normal)
+{
+    if (!Image)
+        return;
+    renderer_.DrawCell(*Image, I, Normal ? game::TCellLook::Normal : game::TCellLook::Highlighted);
+    refreshSurface();
+}
+
+void TFormMain::RedrawBoard()
+{
+    if (!Image)
+        return;
+    renderer_.RedrawBoard(*Image);
+    refreshSurface();
+}
+
+void TFormMain::refreshSurface()
+{
+    Image->update();
+}
+
+void TFormMain::setGuideText(const std::string& text)
+{
+    PanelGuide->setCaption(QString::fromStdString(text));
+}
+
+void TFormMain::drawCell(game::TCellIndex cell, game::TCellLook look)
+{
+    DrawCell(cell, look == game::TCellLook::Normal);
+}
+
+void TFormMain::redrawBoard()
+{
+    RedrawBoard();
+}
+
+void TFormMain::appendRecordLine(const std::string& line)
+{
+    MemoKifu->addLine(QString::fromStdString(line));
+}
+
+void TFormMain::deleteLastRecordLine()
+{
+    MemoKifu->deleteLastLine();
+}
+
+void TFormMain::clearRecord()
+{
+    MemoKifu->clearLines();
+}
+
+void TFormMain::setUndoEnabled(bool enabled)
+{
+    ButtonUndo->setEnabled(enabled);
+}
+
+void TFormMain::setMainPanelEnabled(bool enabled)
+{
+    PanelMain->setInputEnabled(enabled);
+}
+
+int TFormMain::selectedStartPosition() const
+{
+    return RadioGroupGoal->itemIndex();
+}
+
+void TFormMain::beep()
+{
+    TApplication::beep();
+}
+
+void TFormMain::showMessage(const std::string& text)
+{
+    TApplication::showMessage(QString::fromStdString(text));
+}
+
+bool TFormMain::isChecked(game::TColouring item) const
+{
+    return CheckListBoxIro->isChecked(static_cast<int>(item));
+}

@@ -1,0 +1,77 @@
+#include "toolkit/TForm.h"
+
+#include "toolkit/TAlign.h"
+#include "toolkit/TApplication.h"
+
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+
+namespace toolkit {
+
+TForm::TForm() : QWidget(nullptr) {}
+
+void TForm::finishLoading()
+{
+    loaded_ = true;
+    TApplication::runGuarded([this] { FormCreate(); });
+}
+
+void TForm::setDesignClientSize(int width, int height)
+{
+    designClientSize_ = QSize(width, height);
+    resize(designClientSize_);
+}
+
+void TForm::Show()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QRect normal(QPoint(0, 0), designClientSize_);
+    normal.moveCenter(available.center());
+    normalGeometry_ = normal;
+    shown_ = true;
+    if (state_ == TWindowState::Maximized)
+        applyGeometry(available);
+    else
+        applyGeometry(normalGeometry_);
+    show();
+}
+
+void TForm::setWindowStateRequest(TWindowState state)
+{
+    state_ = state;
+    if (!shown_)
+        return;
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    applyGeometry(state == TWindowState::Maximized && screen ? screen->availableGeometry() : normalGeometry_);
+}
+
+void TForm::applyGeometry(const QRect& geometry)
+{
+    const bool changed = geometry.size() != size();
+    setGeometry(geometry);
+    // A hidden widget hears of its new size only when shown, and a window
+    // manager may answer later still: place the children and run the
+    // handler now, so the change has taken effect when this returns.
+    realign(this);
+    if (changed || handledSize_ != size())
+        runFormResize();
+}
+
+void TForm::runFormResize()
+{
+    if (!loaded_)
+        return;
+    handledSize_ = size();
+    TApplication::runGuarded([this] { FormResize(); });
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size() != handledSize_)
+        runFormResize();
+}
+
+} // namespace toolkit

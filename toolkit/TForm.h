@@ -1,0 +1,52 @@
+#pragma once
+// A top-level window built hidden from its layout, with a creation hook and
+// a guarded resize handler that runs only once loading is over. Showing it
+// maximised does not depend on a window manager: where none maximises the
+// window (a bare X server, the offscreen platform), the form takes the
+// screen's available area itself, so start-up ends the same everywhere.
+#include <QWidget>
+
+namespace toolkit {
+
+enum class TWindowState : uint8_t { Normal, Maximized };
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    TForm();
+
+    // Centres the form at its design size, which becomes its normal
+    // placement, then shows it in the state FormCreate asked for.
+    void Show();
+
+    TWindowState windowStateRequest() const { return state_; }
+    // Before Show this only records the state; afterwards it takes effect
+    // at once, running FormResize before it returns.
+    void setWindowStateRequest(TWindowState state);
+
+    // The client size the form has when not maximised.
+    void setDesignClientSize(int width, int height);
+
+protected:
+    // Ends loading: from now on size changes run FormResize. Runs FormCreate.
+    void finishLoading();
+    virtual void FormCreate() {}
+    virtual void FormResize() {}
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyGeometry(const QRect& geometry);
+    void runFormResize();
+
+    TWindowState state_ = TWindowState::Normal;
+    QSize designClientSize_{640, 480};
+    QRect normalGeometry_;
+    bool loaded_ = false;
+    bool shown_ = false;
+    // The size FormResize last ran for, so the event Qt delivers later for
+    // a change already handled runs nothing twice.
+    QSize handledSize_;
+};
+
+} // namespace toolkit
