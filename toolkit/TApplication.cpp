@@ -26,7 +26,11 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        if (const QScreen* s = screen()) {
+        // The screen the player is looking at: the active window's, else the
+        // primary one.
+        const QWidget* active = QApplication::activeWindow();
+        const QScreen* s = active && active != this ? active->screen() : QGuiApplication::primaryScreen();
+        if (s) {
             QRect frame = frameGeometry();
             frame.moveCenter(s->geometry().center());
             move(frame.topLeft());

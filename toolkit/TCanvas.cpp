@@ -176,6 +176,62 @@ QFont uiFont(int pixelSize)
 
 } // namespace
 
+// Which pixels a flood fill has reached: one bit per pixel, all clear
+// between fills. It lives as long as the canvas, so a small fill on a large
+// picture pays only for the rows it touches: after the fill those rows'
+// bits are cleared again, from the columns noted per row.
+struct TCanvas::FillScratch {
+    int width = 0;
+    int height = 0;
+    int words = 0; // per row
+    std::vector<uint64_t> bits;
+    std::vector<int> rowLeft;
+    std::vector<int> rowRight;
+    int top = INT_MAX; // rows noted since the last reset
+    int bottom = -1;
+    // The runs of a wide line, one per row (lineTo).
+    std::vector<int64_t> runLeft;
+    std::vector<int64_t> runRight;
+
+    void prepare(int w, int h)
+    {
+        if (w == width && h == height)
+            return;
+        width = w;
+        height = h;
+        words = (w + 63) / 64;
+        bits.assign(static_cast<size_t>(words) * static_cast<size_t>(h), 0);
+        rowLeft.assign(static_cast<size_t>(h), INT_MAX);
+        rowRight.assign(static_cast<size_t>(h), -1);
+    }
+
+    uint64_t* row(int y) { return bits.data() + static_cast<size_t>(y) * static_cast<size_t>(words); }
+
+    void note(int y, int left, int right)
+    {
+        const auto i = static_cast<size_t>(y);
+        rowLeft[i] = std::min(rowLeft[i], left);
+        rowRight[i] = std::max(rowRight[i], right);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+
+    void reset()
+    {
+        for (int y = top; y <= bottom; ++y) {
+            const auto i = static_cast<size_t>(y);
+            if (rowLeft[i] > rowRight[i])
+                continue;
+            uint64_t* r = row(y);
+            std::fill(r + (rowLeft[i] >> 6), r + (rowRight[i] >> 6) + 1, uint64_t{0});
+            rowLeft[i] = INT_MAX;
+            rowRight[i] = -1;
+        }
+        top = INT_MAX;
+        bottom = -1;
+    }
+};
+
 // Rendered text, kept so that a board redraw, which writes the same few
 // strings at the same size over and over, rasterises each of them once.
 struct TCanvas::TextCache {
@@ -350,7 +406,7 @@ void TCanvas::lineTo(int x, int y)
     // cancel itself where the disc positions overlap.
     const int pw = penWidth_;
     const int lo = -(pw / 2);
-    std::vector<int> discLeft(static_cast<size_t>(pw));
+    std::vector<int> discLeft(static_cast<size_t>(pw)); // small: pen widths are a few pixels
     std::vector<int> discRight(static_cast<size_t>(pw));
     const double radius2 = pw * pw / 4.0;
     const double centre = lo + pw / 2.0;
@@ -369,13 +425,55 @@ void TCanvas::lineTo(int x, int y)
         discRight[static_cast<size_t>(k)] = right;
     }
 
+    auto runOnRow = [&](int64_t row, int64_t left, int64_t right) {
+        left = std::max<int64_t>(left, 0);
+        right = std::min<int64_t>(right, w - 1);
+        if (left <= right)
+            applyPen(rowOf(picture_, static_cast<int>(row)), static_cast<int>(left), static_cast<int>(right), pen,
+                     penMode_);
+    };
+    if (from.y() == y) {
+        // Level: each disc row swept straight across.
+        const int64_t xa = std::min(from.x(), x);
+        const int64_t xb = std::max(from.x(), x);
+        for (int k = 0; k < pw; ++k) {
+            const int64_t row = int64_t{y} + lo + k;
+            if (row >= 0 && row < h)
+                runOnRow(row, xa + discLeft[static_cast<size_t>(k)], xb + discRight[static_cast<size_t>(k)]);
+        }
+        return;
+    }
+    if (from.x() == x) {
+        // Upright: a row takes the union of the disc rows that reach it.
+        const int64_t ya = std::min(from.y(), y);
+        const int64_t yb = std::max(from.y(), y);
+        const int64_t firstRow = std::max<int64_t>(0, ya + lo);
+        const int64_t lastRow = std::min<int64_t>(h - 1, yb + lo + pw - 1);
+        for (int64_t row = firstRow; row <= lastRow; ++row) {
+            const int64_t kLo = std::max<int64_t>(0, row - lo - yb);
+            const int64_t kHi = std::min<int64_t>(pw - 1, row - lo - ya);
+            int64_t left = INT64_MAX;
+            int64_t right = INT64_MIN;
+            for (int64_t k = kLo; k <= kHi; ++k) {
+                left = std::min<int64_t>(left, discLeft[static_cast<size_t>(k)]);
+                right = std::max<int64_t>(right, discRight[static_cast<size_t>(k)]);
+            }
+            runOnRow(row, x + left, x + right);
+        }
+        return;
+    }
+
     const int64_t top = std::max<int64_t>(0, int64_t{std::min(from.y(), y)} + lo);
     const int64_t bottom = std::min<int64_t>(h - 1, int64_t{std::max(from.y(), y)} + lo + pw - 1);
     if (top > bottom)
         return;
     const auto rows = static_cast<size_t>(bottom - top + 1);
-    std::vector<int64_t> runLeft(rows, INT64_MAX);
-    std::vector<int64_t> runRight(rows, INT64_MIN);
+    if (!scratch_)
+        scratch_ = std::make_unique<FillScratch>();
+    std::vector<int64_t>& runLeft = scratch_->runLeft;
+    std::vector<int64_t>& runRight = scratch_->runRight;
+    runLeft.assign(rows, INT64_MAX);
+    runRight.assign(rows, INT64_MIN);
     forEachLinePoint(from.x(), from.y(), x, y, true, -pw, majorSize - 1 + pw, [&](int64_t px, int64_t py) {
         for (int k = 0; k < pw; ++k) {
             const int64_t row = py + lo + k;
@@ -386,13 +484,8 @@ void TCanvas::lineTo(int x, int y)
             runRight[i] = std::max(runRight[i], px + discRight[static_cast<size_t>(k)]);
         }
     });
-    for (size_t i = 0; i < rows; ++i) {
-        const int64_t left = std::max<int64_t>(runLeft[i], 0);
-        const int64_t right = std::min<int64_t>(runRight[i], w - 1);
-        if (left <= right)
-            applyPen(rowOf(picture_, static_cast<int>(top + static_cast<int64_t>(i))), static_cast<int>(left),
-                     static_cast<int>(right), pen, penMode_);
-    }
+    for (size_t i = 0; i < rows; ++i)
+        runOnRow(top + static_cast<int64_t>(i), runLeft[i], runRight[i]);
 }
 
 void TCanvas::fillRect(const QRect& rect)
@@ -412,8 +505,10 @@ void TCanvas::fillRect(const QRect& rect)
         fill32(rowOf(picture_, static_cast<int>(top)), (bottom - top) * right, brush);
         return;
     }
+    uchar* bits = picture_.bits();
+    const qsizetype stride = picture_.bytesPerLine();
     for (auto y = static_cast<int>(top); y < bottom; ++y) {
-        uint32_t* row = rowOf(picture_, y);
+        auto* row = reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(y) * stride);
         if (brushStyle_ == TBrushStyle::Solid) {
             fill32(row + left, right - left, brush);
             continue;
@@ -424,53 +519,6 @@ void TCanvas::fillRect(const QRect& rect)
         }
     }
 }
-
-// Which pixels a flood fill has reached: one bit per pixel, all clear
-// between fills. It lives as long as the canvas, so a small fill on a large
-// picture pays only for the rows it touches: after the fill those rows'
-// bits are cleared again, from the columns noted per row.
-struct TCanvas::FillScratch {
-    int width = 0;
-    int height = 0;
-    int words = 0; // per row
-    std::vector<uint64_t> bits;
-    std::vector<int> rowLeft;
-    std::vector<int> rowRight;
-
-    void prepare(int w, int h)
-    {
-        if (w == width && h == height)
-            return;
-        width = w;
-        height = h;
-        words = (w + 63) / 64;
-        bits.assign(static_cast<size_t>(words) * static_cast<size_t>(h), 0);
-        rowLeft.assign(static_cast<size_t>(h), INT_MAX);
-        rowRight.assign(static_cast<size_t>(h), -1);
-    }
-
-    uint64_t* row(int y) { return bits.data() + static_cast<size_t>(y) * static_cast<size_t>(words); }
-
-    void note(int y, int left, int right)
-    {
-        const auto i = static_cast<size_t>(y);
-        rowLeft[i] = std::min(rowLeft[i], left);
-        rowRight[i] = std::max(rowRight[i], right);
-    }
-
-    void reset()
-    {
-        for (int y = 0; y < height; ++y) {
-            const auto i = static_cast<size_t>(y);
-            if (rowLeft[i] > rowRight[i])
-                continue;
-            uint64_t* r = row(y);
-            std::fill(r + (rowLeft[i] >> 6), r + (rowRight[i] >> 6) + 1, uint64_t{0});
-            rowLeft[i] = INT_MAX;
-            rowRight[i] = -1;
-        }
-    }
-};
 
 namespace {
 
@@ -734,9 +782,9 @@ void TCanvas::floodFill(int x, int y, TColor color, TFillStyle style)
     if (style == TFillStyle::Border ? seed == key : seed != key)
         return;
 
-    if (!fillScratch_)
-        fillScratch_ = std::make_unique<FillScratch>();
-    fillScratch_->prepare(w, h);
+    if (!scratch_)
+        scratch_ = std::make_unique<FillScratch>();
+    scratch_->prepare(w, h);
     const uint32_t brush = toRaw(brushColor_);
     auto paintSolid = [brush](uint32_t* row, int, int from, int end) {
         if (end > from)
@@ -753,17 +801,17 @@ void TCanvas::floodFill(int x, int y, TColor color, TFillStyle style)
     if (style == TFillStyle::Border) {
         const BorderFill region{key};
         if (solid)
-            spanFill<true>(picture_, x, y, region, brush, paintSolid, *fillScratch_);
+            spanFill<true>(picture_, x, y, region, brush, paintSolid, *scratch_);
         else
-            spanFill<false>(picture_, x, y, region, brush, paintHatch, *fillScratch_);
+            spanFill<false>(picture_, x, y, region, brush, paintHatch, *scratch_);
     } else {
         const SurfaceFill region{key};
         if (solid)
-            spanFill<true>(picture_, x, y, region, brush, paintSolid, *fillScratch_);
+            spanFill<true>(picture_, x, y, region, brush, paintSolid, *scratch_);
         else
-            spanFill<false>(picture_, x, y, region, brush, paintHatch, *fillScratch_);
+            spanFill<false>(picture_, x, y, region, brush, paintHatch, *scratch_);
     }
-    fillScratch_->reset();
+    scratch_->reset();
 }
 
 void TCanvas::textOut(int x, int y, const std::string& text)
@@ -794,8 +842,10 @@ void TCanvas::textOut(int x, int y, const std::string& text)
     const uint32_t inkR = (ink >> 16) & 0xFF;
     const uint32_t inkG = (ink >> 8) & 0xFF;
     const uint32_t inkB = ink & 0xFF;
+    uchar* bits = picture_.bits();
+    const qsizetype stride = picture_.bytesPerLine();
     for (int64_t py = y0; py < y1; ++py) {
-        uint32_t* row = rowOf(picture_, static_cast<int>(py));
+        auto* row = reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(py) * stride);
         const uint8_t* cover = e.coverage.data() + static_cast<size_t>(py - maskY) * static_cast<size_t>(e.maskWidth)
             + static_cast<size_t>(x0 - maskX);
         for (int64_t px = x0; px < x1; ++px, ++cover) {

@@ -84,7 +84,7 @@ public:
     TColor pixel(int x, int y) const;
     QRect clipRect() const;
 
-    // Flood-fill bookkeeping kept between fills (see TCanvas.cpp).
+    // Bookkeeping of fills and wide lines kept between calls (TCanvas.cpp).
     struct FillScratch;
 
 private:
@@ -105,7 +105,7 @@ private:
     TColor fontColor_ = clBlack;
     int dpi_ = 96;
     std::unique_ptr<TextCache> textCache_; // rendered glyph masks, see TCanvas.cpp
-    std::unique_ptr<FillScratch> fillScratch_;
+    std::unique_ptr<FillScratch> scratch_;
 };
 
 } // namespace toolkit

@@ -1,0 +1,74 @@
+#pragma once
+// The real main window, started the way the program starts it, on the
+// 1920 by 1080 test screen or on a small second screen whose board area's
+// smaller side is 429 pixels. Beeps are counted instead of sounded, and
+// mouse input goes through the window so the grab is real.
+#include "app/TFormMain.h"
+#include "drawing/MyImageU.h"
+#include "toolkit/TApplication.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MainWindow : public ::testing::Test {
+protected:
+    void TearDown() override { toolkit::TApplication::setBeepSink({}); }
+
+    enum class Screen { Big, Small };
+
+    // Starts the program's window on one of the test screens.
+    void start(Screen which = Screen::Big)
+    {
+        toolkit::TApplication::setBeepSink([this] { ++beeps; });
+        form = std::make_unique<TFormMain>();
+        QScreen* screen = nullptr;
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->geometry().width() == (which == Screen::Big ? 1920 : 720))
+                screen = s;
+        ASSERT_TRUE(screen) << "the test screen configuration is missing";
+        form->setScreen(screen);
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    QWindow* window() const { return form->windowHandle(); }
+
+    // The window position of a pixel of the drawing surface.
+    QPoint surfaceToWindow(QPoint p) const { return form->Image->mapTo(form.get(), p); }
+
+    // The surface pixel at the centre of a cell.
+    QPoint cellCentre(int cell) const
+    {
+        int32_t px = 0, py = 0;
+        form->Image->WorldToPixel(2 * (cell % 10) - 8, 2 * (cell / 10) - 8, px, py);
+        return {px, py};
+    }
+
+    QPoint worldToSurface(double x, double y) const
+    {
+        int32_t px = 0, py = 0;
+        form->Image->WorldToPixel(x, y, px, py);
+        return {px, py};
+    }
+
+    void clickSurface(QPoint surfacePixel, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(window(), button, Qt::NoModifier, surfaceToWindow(surfacePixel));
+    }
+
+    void clickCell(int cell) { clickSurface(cellCentre(cell)); }
+
+    void clickWidget(QWidget* w)
+    {
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, w->mapTo(form.get(), w->rect().center()));
+    }
+
+    std::unique_ptr<TFormMain> form;
+    int beeps = 0;
+};

@@ -1,0 +1,332 @@
+#include "app/TFormMain.h"
+
+#include "game/RecordingView.h"
+#include "app/MainWindowFixture.h"
+#include "toolkit/ModalBoxProbe.h"
+#include "toolkit/TCheckListBox.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TPanel.h"
+#include "toolkit/TRadioGroup.h"
+#include "toolkit/TTrackBar.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <utility>
+#include <vector>
+
+using game::TCellState;
+using game::TPlayState;
+
+namespace {
+
+TEST_F(MainWindow, LayoutAtTheNormalSize)
+{
+    start();
+    EXPECT_EQ(form->size(), QSize(910, 535));
+    EXPECT_EQ(form->geometry().center(), QRect(0, 0, 1920, 1080).center());
+    EXPECT_EQ(form->windowTitle(), "ペグソリテア");
+
+    const struct {
+        QWidget* widget;
+        QRect geometry;
+    } placements[] = {
+        {form->MemoKifu, {0, 0, 153, 535}},
+        {form->PanelImage, {153, 0, 623, 535}},
+        {form->PanelMain, {776, 0, 134, 535}},
+        // Inside the panels' one-pixel bevels.
+        {form->PanelGuide, {1, 493, 621, 41}},
+        {form->Image, {1, 1, 621, 492}},
+        {form->RadioGroupGoal, {1, 1, 132, 152}},
+        {form->PanelIro, {1, 153, 132, 80}},
+        {form->LabelIro, {1, 1, 130, 24}},
+        {form->CheckListBoxIro, {1, 25, 130, 48}},
+        {form->ButtonStart, {16, 272, 100, 28}},
+        {form->ButtonUndo, {16, 315, 100, 28}},
+        {form->PanelClose, {1, 460, 132, 74}},
+        {form->ButtonClose, {20, 41, 96, 30}},
+    };
+    for (const auto& p : placements)
+        EXPECT_EQ(p.widget->geometry(), p.geometry) << p.widget->objectName().toStdString();
+
+    EXPECT_EQ(form->RadioGroupGoal->title(), "どこから");
+    const char* goals[] = {"先頭から", "通過点１から", "通過点２から", "通過点３から", "通過点４から", "変形版"};
+    ASSERT_EQ(form->RadioGroupGoal->count(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(form->RadioGroupGoal->itemText(i), QString::fromUtf8(goals[i]));
+    EXPECT_EQ(form->RadioGroupGoal->itemIndex(), 0);
+    EXPECT_EQ(form->LabelIro->text(), " 色分け");
+    const char* colourings[] = {"ペグ", "マス左下がり", "マス右下がり"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(form->CheckListBoxIro->item(i)->text(), QString::fromUtf8(colourings[i]));
+        EXPECT_FALSE(form->CheckListBoxIro->isChecked(i));
+    }
+    EXPECT_EQ(form->CheckListBoxIro->currentItem(), 0) << "made current at start";
+    EXPECT_EQ(form->ButtonStart->text(), "開始");
+    EXPECT_EQ(form->ButtonUndo->text(), "一手戻る");
+    EXPECT_FALSE(form->ButtonUndo->isEnabled());
+    EXPECT_EQ(form->ButtonClose->text(), "終了");
+    for (QPushButton* b : {form->ButtonStart, form->ButtonUndo, form->ButtonClose})
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(form->PanelGuide->caption(), "最初に取り除くペグを選んでください");
+    EXPECT_TRUE(form->MemoKifu->document()->isEmpty());
+
+    EXPECT_EQ(QFontInfo(form->MemoKifu->font()).family(), "IPAGothic");
+    EXPECT_EQ(QFontInfo(form->font()).family(), "IPAPGothic");
+    EXPECT_EQ(QFontInfo(form->PanelGuide->font()).pixelSize(), 19);
+    EXPECT_TRUE(form->ButtonClose->font().bold());
+}
+
+TEST_F(MainWindow, StartFitsTheZoomToTheMaximisedSurfaceAndCentresTheBoard)
+{
+    start();
+    // The maximised board area is 1631 by 1037 pixels: 49, clamped to 40.
+    EXPECT_EQ(form->TrackBarUnit->position(), 40);
+    EXPECT_EQ(form->Image->UnitSize, 40);
+    EXPECT_EQ(form->Image->canvas().fontSize(), 40);
+    EXPECT_GE(form->Image->picture().width(), 1631);
+    EXPECT_GE(form->Image->picture().height(), 1037);
+    // World (0, 0), the centre hole, sits at the middle of the surface.
+    // The maximised width is odd, so the centre lies on a half pixel and
+    // may round one pixel to the left.
+    EXPECT_LE(std::abs(cellCentre(44).x() - 621 / 2), 1);
+    EXPECT_EQ(cellCentre(44).y(), 492 / 2);
+    EXPECT_EQ(form->Image->canvas().pixel(621 / 2, 492 / 2), toolkit::clNavy);
+    EXPECT_EQ(form->State, TPlayState::stRemoveFirst);
+    EXPECT_EQ(form->PegCount, 33);
+}
+
+TEST_F(MainWindow, SmallerSideOf429KeepsZoom20AndTheFirstFontSize)
+{
+    start(Screen::Small);
+    EXPECT_EQ(form->TrackBarUnit->position(), 20);
+    EXPECT_EQ(form->Image->UnitSize, 20);
+    EXPECT_EQ(form->Image->canvas().fontSize(), 12) << "no zoom change ran";
+    EXPECT_EQ(form->Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
+}
+
+TEST_F(MainWindow, FitUnitFollowsTheSmallerSideWithinThreeToForty)
+{
+    start();
+    const struct {
+        int width, height, zoom;
+    } cases[] = {{800, 630, 30}, {800, 40, 3}, {1000, 1000, 40}, {600, 430, 20}, {700, 700, 33}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        // The surface takes the client area beside the record and the
+        // panel, above the guide strip, inside the one-pixel bevel.
+        form->resize(c.width + 153 + 134 + 2, c.height + 41 + 2);
+        ASSERT_EQ(form->Image->size(), QSize(c.width, c.height));
+        form->FitUnit();
+        EXPECT_EQ(form->TrackBarUnit->position(), c.zoom);
+        EXPECT_EQ(form->Image->UnitSize, c.zoom);
+        EXPECT_EQ(form->Image->canvas().fontSize(), c.zoom);
+    }
+}
+
+TEST_F(MainWindow, ResizeKeepsTheCentreWorldPointAtTheMiddle)
+{
+    start();
+    for (const QSize size : {QSize(1200, 800), QSize(911, 536), QSize(500, 300)}) {
+        form->resize(size);
+        const QPoint middle(form->Image->width() / 2, form->Image->height() / 2);
+        const QPoint centre = worldToSurface(form->CenterX, form->CenterY);
+        EXPECT_LE(std::abs(centre.x() - middle.x()), 1) << size.width();
+        EXPECT_LE(std::abs(centre.y() - middle.y()), 1) << size.height();
+        EXPECT_EQ(form->Image->UnitSize, 40) << "the zoom does not follow";
+    }
+}
+
+// A whole game from waypoint 4 by mouse, down to one peg in the centre.
+TEST_F(MainWindow, AWholeGameByMouseEndsInTheCongratulation)
+{
+    start(Screen::Small);
+    clickWidget(form->RadioGroupGoal->findChildren<QAbstractButton*>()[4]);
+    ASSERT_EQ(form->RadioGroupGoal->itemIndex(), 4);
+    ASSERT_EQ(form->PegCount, 11);
+
+    const std::vector<std::pair<int, int>> jumps = {{34, 32}, {32, 52}, {44, 42}, {52, 54}, {54, 56},
+                                                    {56, 36}, {36, 34}, {24, 44}, {45, 43}};
+    for (const auto& [from, to] : jumps) {
+        clickCell(from);
+        ASSERT_EQ(form->State, TPlayState::stSelectTarget) << from;
+        clickCell(to);
+        ASSERT_EQ(form->State, TPlayState::stSelectPeg) << to;
+    }
+    EXPECT_EQ(form->MemoKifu->lineCount(), 9);
+    EXPECT_EQ(form->MemoKifu->line(0), " 1) 34 → 32");
+    EXPECT_EQ(form->MemoKifu->line(8), " 9) 45 → 43");
+    EXPECT_TRUE(form->ButtonUndo->isEnabled());
+
+    clickCell(42);
+    ModalBoxProbe probe;
+    clickCell(44);
+    EXPECT_TRUE(probe.seen().opened);
+    EXPECT_EQ(probe.seen().text, "　　お　め　で　と　う　　");
+    EXPECT_EQ(probe.seen().title, toolkit::TApplication::title());
+    EXPECT_EQ(probe.seen().icon, QMessageBox::NoIcon);
+    EXPECT_EQ(probe.seen().buttons, QStringList{"OK"});
+    EXPECT_EQ(form->State, TPlayState::stGameOver);
+    EXPECT_EQ(form->PanelGuide->caption(), "");
+    EXPECT_EQ(form->PegCount, 1);
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(form->Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
+    EXPECT_EQ(form->Image->canvas().pixel(cellCentre(42).x(), cellCentre(42).y()), toolkit::clWhite);
+}
+
+TEST_F(MainWindow, StuckGameBeepsTwiceConsolesAndUndoResumes)
+{
+    start(Screen::Small);
+    clickWidget(form->RadioGroupGoal->findChildren<QAbstractButton*>()[4]);
+    clickCell(34), clickCell(14);
+    clickCell(43), clickCell(23);
+    clickCell(45);
+    int beepsWhenShown = -1;
+    ModalBoxProbe probe;
+    QTimer::singleShot(0, [&] { beepsWhenShown = beeps; });
+    clickCell(25);
+    EXPECT_EQ(probe.seen().text, "　　残　念　で　し　た　　");
+    EXPECT_EQ(beepsWhenShown, 2);
+    EXPECT_EQ(form->State, TPlayState::stGameOver);
+
+    clickCell(44);
+    EXPECT_EQ(beeps, 2) << "clicks after the end do nothing";
+
+    clickWidget(form->ButtonUndo);
+    EXPECT_EQ(form->State, TPlayState::stSelectPeg);
+    EXPECT_EQ(form->MemoKifu->lineCount(), 2);
+    EXPECT_EQ(form->Board[45], TCellState::csPeg);
+    EXPECT_EQ(form->PanelGuide->caption(), "移動するペグを選んでください");
+}
+
+TEST_F(MainWindow, ReleasesBesideTheGridAreOutsideClicks)
+{
+    start(Screen::Small);
+    ASSERT_EQ(form->Image->UnitSize, 20);
+    clickCell(44);
+    ASSERT_EQ(form->State, TPlayState::stSelectPeg);
+    const auto board = form->Board;
+
+    // (14, 0) lies right of the grid: it no longer wraps onto cell 51;
+    // (14, -10) and (0, -10) lie above it.
+    for (const auto& [x, y] : {std::pair{14.0, 0.0}, {14.0, -10.0}, {0.0, -10.0}}) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        const int before = beeps;
+        ModalBoxProbe probe;
+        clickSurface(worldToSurface(x, y));
+        QTest::qWait(5);
+        EXPECT_FALSE(probe.seen().opened) << "no range-check box";
+        EXPECT_EQ(beeps, before + 1);
+        EXPECT_TRUE(form->Board == board);
+    }
+
+    // With a peg chosen, a release beside the grid cancels the choice.
+    clickCell(46);
+    ASSERT_EQ(form->State, TPlayState::stSelectTarget);
+    clickSurface(worldToSurface(14, 0));
+    EXPECT_EQ(form->State, TPlayState::stSelectPeg);
+    EXPECT_EQ(form->Image->canvas().pixel(cellCentre(46).x(), cellCentre(46).y()), toolkit::clNavy);
+}
+
+TEST_F(MainWindow, PressOnTheBoardReleasedOverTheRecordIsHandledThere)
+{
+    start(Screen::Small);
+    const QPoint onPeg = surfaceToWindow(cellCentre(44));
+    const QPoint overRecord = form->MemoKifu->geometry().center();
+    // Over the record box the release lies far left of the grid.
+    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, onPeg);
+    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, overRecord);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(form->Board[44], TCellState::csPeg);
+    EXPECT_EQ(form->State, TPlayState::stRemoveFirst);
+
+    // A release over the record that still maps onto the grid acts on that
+    // cell: with the board moved left, the record box covers column 1.
+    form->Image->SetOrigin(60, form->Image->Origin.Y);
+    const QPoint cell41 = surfaceToWindow(cellCentre(41));
+    ASSERT_LT(cell41.x(), 153) << "cell 41 lies under the record box";
+    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, surfaceToWindow(cellCentre(44)));
+    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, cell41);
+    EXPECT_EQ(form->Board[41], TCellState::csEmpty);
+    EXPECT_EQ(form->State, TPlayState::stSelectPeg);
+}
+
+TEST_F(MainWindow, RightHandPanelIgnoresInputWhileAPegIsChosen)
+{
+    start(Screen::Small);
+    clickCell(44);
+    clickCell(46);
+    ASSERT_EQ(form->State, TPlayState::stSelectTarget);
+    clickWidget(form->ButtonStart);
+    clickWidget(form->RadioGroupGoal->findChildren<QAbstractButton*>()[2]);
+    clickWidget(form->ButtonClose);
+    EXPECT_EQ(form->State, TPlayState::stSelectTarget);
+    EXPECT_EQ(form->RadioGroupGoal->itemIndex(), 0);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->ButtonStart->isEnabled()) << "not greyed";
+
+    clickCell(44);
+    EXPECT_EQ(form->State, TPlayState::stSelectPeg);
+    clickWidget(form->ButtonUndo);
+    EXPECT_EQ(form->MemoKifu->lineCount(), 0);
+    EXPECT_EQ(form->State, TPlayState::stSelectPeg);
+}
+
+TEST_F(MainWindow, StartPositionChoiceAndColouringOptions)
+{
+    start(Screen::Small);
+    clickCell(44), clickCell(46), clickCell(44);
+    ASSERT_EQ(form->MemoKifu->lineCount(), 1);
+
+    // Choosing the selected position again leaves the game alone.
+    clickWidget(form->RadioGroupGoal->findChildren<QAbstractButton*>()[0]);
+    EXPECT_EQ(form->MemoKifu->lineCount(), 1);
+    // A different one starts a game at once.
+    clickWidget(form->RadioGroupGoal->findChildren<QAbstractButton*>()[5]);
+    EXPECT_EQ(form->PegCount, 37);
+    EXPECT_EQ(form->MemoKifu->lineCount(), 0);
+    EXPECT_FALSE(form->ButtonUndo->isEnabled());
+
+    // Clicking an option's label flips its mark and redraws: pegs by parity.
+    auto* list = form->CheckListBoxIro;
+    const QRect pegItem = list->visualItemRect(list->item(0));
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                      list->viewport()->mapTo(form.get(), pegItem.center() + QPoint(20, 0)));
+    EXPECT_TRUE(list->isChecked(0));
+    EXPECT_EQ(form->Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clMaroon);
+    EXPECT_EQ(form->Image->canvas().pixel(cellCentre(45).x(), cellCentre(45).y()), toolkit::clGreen);
+}
+
+TEST_F(MainWindow, AFaultInAHandlerShowsTheErrorBoxAndTheProgramGoesOn)
+{
+    start(Screen::Small);
+    form->RadioGroupGoal->setItemIndex(-1);
+    ModalBoxProbe probe;
+    clickWidget(form->ButtonStart);
+    EXPECT_EQ(probe.seen().text, "範囲チェックエラー.");
+    EXPECT_EQ(probe.seen().icon, QMessageBox::Critical);
+    EXPECT_EQ(probe.seen().title, toolkit::TApplication::title());
+    EXPECT_EQ(form->PegCount, 33) << "nothing changed";
+
+    form->RadioGroupGoal->setItemIndex(3);
+    clickWidget(form->ButtonStart);
+    EXPECT_EQ(form->PegCount, 16);
+}
+
+TEST_F(MainWindow, RecordBoxShowsTheNewestLineAndDeletesItsLastLine)
+{
+    start(Screen::Small);
+    auto* memo = form->MemoKifu;
+    for (int i = 1; i <= 40; ++i)
+        form->appendRecordLine(game::recordLine(i, 46, 44));
+    EXPECT_EQ(memo->lineCount(), 40);
+    EXPECT_EQ(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->maximum());
+    EXPECT_GT(memo->verticalScrollBar()->maximum(), 0);
+    form->deleteLastRecordLine();
+    EXPECT_EQ(memo->lineCount(), 39);
+    EXPECT_EQ(memo->line(38), "39) 46 → 44");
+}
+
+} // namespace
