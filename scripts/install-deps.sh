@@ -9,7 +9,9 @@ packages=(
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
+  clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
+  libxcb1-dev
 )
 
 missing=()

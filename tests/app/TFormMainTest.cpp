@@ -139,6 +139,23 @@ TEST_F(MainWindow, ResizeKeepsTheCentreWorldPointAtTheMiddle)
     }
 }
 
+TEST_F(MainWindow, ThePictureGrowsWhenTheSurfaceOutgrowsIt)
+{
+    start(Screen::Small);
+    const QSize made = form->Image->picture().size();
+    // Made at the small screen's maximised board area, 429 by 430, then
+    // grown to the normal window's 621 by 492.
+    EXPECT_EQ(made, QSize(621, 492));
+    form->resize(1200, 900);
+    EXPECT_EQ(form->Image->picture().size(), form->Image->size());
+    form->resize(600, 400);
+    EXPECT_EQ(form->Image->picture().size(), QSize(1200 - 289, 900 - 43)) << "it never shrinks";
+    // The board is drawn in the grown part too: centred in the big surface.
+    form->resize(1200, 900);
+    EXPECT_EQ(form->Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
+    EXPECT_GT(cellCentre(44).x(), 429);
+}
+
 // A whole game from waypoint 4 by mouse, down to one peg in the centre.
 TEST_F(MainWindow, AWholeGameByMouseEndsInTheCongratulation)
 {
