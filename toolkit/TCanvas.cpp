@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <climits>
@@ -189,6 +190,14 @@ struct TCanvas::FillScratch {
     std::vector<int> rowRight;
     int top = INT_MAX; // rows noted since the last reset
     int bottom = -1;
+    // The fill's pending spans: row y, entered from row y - dy over [x1, x2].
+    struct Span {
+        int x1;
+        int x2;
+        int y;
+        int dy;
+    };
+    std::vector<Span> spans;
     // The runs of a wide line, one per row (lineTo).
     std::vector<int64_t> runLeft;
     std::vector<int64_t> runRight;
@@ -257,6 +266,14 @@ struct TCanvas::TextCache {
         int maskWidth = 0;
         int maskHeight = 0;
         std::vector<uint8_t> coverage;
+        // Row by row, the mask's pixels that are not empty.
+        struct Run {
+            int y;
+            int x0;
+            int x1; // past the end
+            bool full; // all 255: the ink colour replaces the pixels
+        };
+        std::vector<Run> runs;
     };
 
     // Dropped as a whole past this size; a board at the largest zoom needs
@@ -278,20 +295,38 @@ struct TCanvas::TextCache {
         fontPixelSize = pixelSize;
     }
 
+    // The last texts looked up: a cell's text is measured twice and then
+    // drawn, and the board alternates two texts.
+    struct Recent {
+        const Key* key = nullptr;
+        const Entry* entry = nullptr;
+    };
+    std::array<Recent, 2> recent{};
+
     const Entry& lookup(const std::string& text, int pixelSize)
     {
+        for (const Recent& r : recent) {
+            if (r.key != nullptr && r.key->pixelSize == pixelSize && r.key->text == text)
+                return *r.entry;
+        }
         Key key{text, pixelSize};
         auto it = entries.find(key);
-        if (it != entries.end())
-            return it->second;
-        useSize(pixelSize);
-        Entry e = render(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-        if (bytes + e.coverage.size() > maxBytes) {
-            entries.clear();
-            bytes = 0;
+        if (it == entries.end()) {
+            useSize(pixelSize);
+            Entry e = render(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+            const size_t size = e.coverage.size() + e.runs.size() * sizeof(Entry::Run);
+            if (bytes + size > maxBytes) {
+                entries.clear();
+                recent = {};
+                bytes = 0;
+            }
+            bytes += size;
+            it = entries.emplace(std::move(key), std::move(e)).first;
         }
-        bytes += e.coverage.size();
-        return entries.emplace(std::move(key), std::move(e)).first->second;
+        // Elements of an unordered_map stay where they are until erased.
+        recent[1] = recent[0];
+        recent[0] = {&it->first, &it->second};
+        return it->second;
     }
 
     Entry render(const QString& text) const
@@ -324,6 +359,20 @@ struct TCanvas::TextCache {
             uint8_t* dst = e.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(e.maskWidth);
             for (int x = 0; x < e.maskWidth; ++x)
                 dst[x] = static_cast<uint8_t>(qAlpha(src[x]));
+            // The row's inked pixels as runs of full and of partial cover.
+            int x = 0;
+            while (x < e.maskWidth) {
+                if (dst[x] == 0) {
+                    ++x;
+                    continue;
+                }
+                const bool full = dst[x] == 255;
+                int end = x + 1;
+                while (end < e.maskWidth && dst[end] != 0 && (dst[end] == 255) == full)
+                    ++end;
+                e.runs.push_back({y, x, end, full});
+                x = end;
+            }
         }
         return e;
     }
@@ -406,8 +455,20 @@ void TCanvas::lineTo(int x, int y)
     // cancel itself where the disc positions overlap.
     const int pw = penWidth_;
     const int lo = -(pw / 2);
-    std::vector<int> discLeft(static_cast<size_t>(pw)); // small: pen widths are a few pixels
-    std::vector<int> discRight(static_cast<size_t>(pw));
+    // Pen widths are a few pixels: the disc's rows live on the stack then.
+    constexpr int smallPen = 32;
+    std::array<int, smallPen> discLeftSmall{};
+    std::array<int, smallPen> discRightSmall{};
+    std::vector<int> discLeftLarge;
+    std::vector<int> discRightLarge;
+    int* discLeft = discLeftSmall.data();
+    int* discRight = discRightSmall.data();
+    if (pw > smallPen) {
+        discLeftLarge.resize(static_cast<size_t>(pw));
+        discRightLarge.resize(static_cast<size_t>(pw));
+        discLeft = discLeftLarge.data();
+        discRight = discRightLarge.data();
+    }
     const double radius2 = pw * pw / 4.0;
     const double centre = lo + pw / 2.0;
     for (int k = 0; k < pw; ++k) {
@@ -421,16 +482,18 @@ void TCanvas::lineTo(int x, int y)
                 right = std::max(right, lo + j);
             }
         }
-        discLeft[static_cast<size_t>(k)] = left;
-        discRight[static_cast<size_t>(k)] = right;
+        discLeft[k] = left;
+        discRight[k] = right;
     }
 
+    uchar* const bits = picture_.bits(); // once: bits() checks for sharing on every call
+    const qsizetype stride = picture_.bytesPerLine();
     auto runOnRow = [&](int64_t row, int64_t left, int64_t right) {
         left = std::max<int64_t>(left, 0);
         right = std::min<int64_t>(right, w - 1);
         if (left <= right)
-            applyPen(rowOf(picture_, static_cast<int>(row)), static_cast<int>(left), static_cast<int>(right), pen,
-                     penMode_);
+            applyPen(reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(row) * stride),
+                     static_cast<int>(left), static_cast<int>(right), pen, penMode_);
     };
     if (from.y() == y) {
         // Level: each disc row swept straight across.
@@ -439,7 +502,7 @@ void TCanvas::lineTo(int x, int y)
         for (int k = 0; k < pw; ++k) {
             const int64_t row = int64_t{y} + lo + k;
             if (row >= 0 && row < h)
-                runOnRow(row, xa + discLeft[static_cast<size_t>(k)], xb + discRight[static_cast<size_t>(k)]);
+                runOnRow(row, xa + discLeft[k], xb + discRight[k]);
         }
         return;
     }
@@ -449,14 +512,44 @@ void TCanvas::lineTo(int x, int y)
         const int64_t yb = std::max(from.y(), y);
         const int64_t firstRow = std::max<int64_t>(0, ya + lo);
         const int64_t lastRow = std::min<int64_t>(h - 1, yb + lo + pw - 1);
+        // Rows that every disc row reaches take the whole disc's width.
+        int wholeLeft = INT_MAX;
+        int wholeRight = INT_MIN;
+        for (int k = 0; k < pw; ++k) {
+            wholeLeft = std::min(wholeLeft, discLeft[k]);
+            wholeRight = std::max(wholeRight, discRight[k]);
+        }
+        const int64_t wholeFirst = std::max(firstRow, ya + lo + pw - 1);
+        const int64_t wholeLast = std::min(lastRow, yb + lo);
         for (int64_t row = firstRow; row <= lastRow; ++row) {
+            if (row == wholeFirst && wholeFirst <= wholeLast) {
+                const int64_t left = std::max<int64_t>(int64_t{x} + wholeLeft, 0);
+                const int64_t right = std::min<int64_t>(int64_t{x} + wholeRight, w - 1);
+                if (left <= right) {
+                    uchar* p = bits + static_cast<qsizetype>(row) * stride;
+                    if (penMode_ == TPenMode::Copy && right - left < 8) {
+                        // A narrow upright line: a few stores per row.
+                        for (int64_t r = wholeFirst; r <= wholeLast; ++r, p += stride) {
+                            auto* q = reinterpret_cast<uint32_t*>(p);
+                            for (int64_t i = left; i <= right; ++i)
+                                q[i] = pen;
+                        }
+                    } else {
+                        for (int64_t r = wholeFirst; r <= wholeLast; ++r, p += stride)
+                            applyPen(reinterpret_cast<uint32_t*>(p), static_cast<int>(left), static_cast<int>(right),
+                                     pen, penMode_);
+                    }
+                }
+                row = wholeLast;
+                continue;
+            }
             const int64_t kLo = std::max<int64_t>(0, row - lo - yb);
             const int64_t kHi = std::min<int64_t>(pw - 1, row - lo - ya);
             int64_t left = INT64_MAX;
             int64_t right = INT64_MIN;
             for (int64_t k = kLo; k <= kHi; ++k) {
-                left = std::min<int64_t>(left, discLeft[static_cast<size_t>(k)]);
-                right = std::max<int64_t>(right, discRight[static_cast<size_t>(k)]);
+                left = std::min<int64_t>(left, discLeft[k]);
+                right = std::max<int64_t>(right, discRight[k]);
             }
             runOnRow(row, x + left, x + right);
         }
@@ -480,8 +573,8 @@ void TCanvas::lineTo(int x, int y)
             if (row < top || row > bottom)
                 continue;
             const auto i = static_cast<size_t>(row - top);
-            runLeft[i] = std::min(runLeft[i], px + discLeft[static_cast<size_t>(k)]);
-            runRight[i] = std::max(runRight[i], px + discRight[static_cast<size_t>(k)]);
+            runLeft[i] = std::min(runLeft[i], px + discLeft[k]);
+            runRight[i] = std::max(runRight[i], px + discRight[k]);
         }
     });
     for (size_t i = 0; i < rows; ++i)
@@ -499,6 +592,12 @@ void TCanvas::fillRect(const QRect& rect)
     if (left >= right || top >= bottom)
         return;
     const uint32_t brush = toRaw(brushColor_);
+    if (brushStyle_ == TBrushStyle::Solid && left == 0 && right == picture_.width() && top == 0
+        && bottom == picture_.height()) {
+        // The whole picture, as fast as Qt fills it (the surface's Clear).
+        picture_.fill(brush);
+        return;
+    }
     if (brushStyle_ == TBrushStyle::Solid && left == 0 && right == picture_.width()
         && picture_.bytesPerLine() == picture_.width() * 4) {
         // Whole rows of a gapless picture are one block.
@@ -545,19 +644,19 @@ int nextBit(const uint64_t* bits, int from, int limit, bool set)
     }
 }
 
-// The last x <= from whose bit equals `set`, or -1.
-int previousBit(const uint64_t* bits, int from, bool set)
+// The last x in [low, from] whose bit equals `set`, or low - 1.
+int previousBit(const uint64_t* bits, int from, int low, bool set)
 {
-    if (from < 0)
-        return -1;
+    if (from < low)
+        return low - 1;
     const uint64_t flip = set ? 0 : ~uint64_t{0};
     int i = from >> 6;
     uint64_t word = (bits[i] ^ flip) & (~uint64_t{0} >> (63 - (from & 63)));
     for (;;) {
         if (word != 0)
-            return i * 64 + 63 - std::countl_zero(word);
-        if (i == 0)
-            return -1;
+            return std::max(i * 64 + 63 - std::countl_zero(word), low - 1);
+        if (i * 64 <= low)
+            return low - 1;
         word = bits[--i] ^ flip;
     }
 }
@@ -583,14 +682,15 @@ struct BorderFill {
     uint32_t border;
     bool inside(uint32_t p) const { return p != border; }
 #ifdef __SSE2__
+    __m128i key = _mm_set1_epi32(static_cast<int>(border));
     // Whether all sixteen pixels let the fill in.
     bool allInside(__m128i a, __m128i b, __m128i c, __m128i d) const
     {
-        const __m128i k = _mm_set1_epi32(static_cast<int>(border));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(a, k), _mm_cmpeq_epi32(b, k)),
-                                         _mm_or_si128(_mm_cmpeq_epi32(c, k), _mm_cmpeq_epi32(d, k)));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(a, key), _mm_cmpeq_epi32(b, key)),
+                                         _mm_or_si128(_mm_cmpeq_epi32(c, key), _mm_cmpeq_epi32(d, key)));
         return _mm_movemask_epi8(hit) == 0;
     }
+    bool allInside(__m128i a) const { return _mm_movemask_epi8(_mm_cmpeq_epi32(a, key)) == 0; }
 #endif
 };
 
@@ -598,13 +698,14 @@ struct SurfaceFill {
     uint32_t surface;
     bool inside(uint32_t p) const { return p == surface; }
 #ifdef __SSE2__
+    __m128i key = _mm_set1_epi32(static_cast<int>(surface));
     bool allInside(__m128i a, __m128i b, __m128i c, __m128i d) const
     {
-        const __m128i k = _mm_set1_epi32(static_cast<int>(surface));
-        const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(a, k), _mm_cmpeq_epi32(b, k)),
-                                           _mm_and_si128(_mm_cmpeq_epi32(c, k), _mm_cmpeq_epi32(d, k)));
+        const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(a, key), _mm_cmpeq_epi32(b, key)),
+                                           _mm_and_si128(_mm_cmpeq_epi32(c, key), _mm_cmpeq_epi32(d, key)));
         return _mm_movemask_epi8(same) == 0xFFFF;
     }
+    bool allInside(__m128i a) const { return _mm_movemask_epi8(_mm_cmpeq_epi32(a, key)) == 0xFFFF; }
 #endif
 };
 
@@ -615,6 +716,9 @@ template <bool Write, typename Region>
 int runEnd(uint32_t* row, int from, int limit, const Region& region, uint32_t brush)
 {
     int x = from;
+    // Half the scans end at once (the run's end the span walk started from).
+    if (x >= limit || !region.inside(row[x]))
+        return x;
 #ifdef __SSE2__
     const __m128i fill = _mm_set1_epi32(static_cast<int>(brush));
     for (; x + 16 <= limit; x += 16) {
@@ -626,6 +730,13 @@ int runEnd(uint32_t* row, int from, int limit, const Region& region, uint32_t br
             for (int i = 0; i < 4; ++i)
                 _mm_storeu_si128(p + i, fill);
         }
+    }
+    for (; x + 4 <= limit; x += 4) {
+        auto* p = reinterpret_cast<__m128i*>(row + x);
+        if (!region.allInside(_mm_loadu_si128(p)))
+            break;
+        if constexpr (Write)
+            _mm_storeu_si128(p, fill);
     }
 #endif
     for (; x < limit && region.inside(row[x]); ++x) {
@@ -641,6 +752,8 @@ template <bool Write, typename Region>
 int runStart(uint32_t* row, int from, int low, const Region& region, uint32_t brush)
 {
     int x = from;
+    if (x <= low || !region.inside(row[x - 1]))
+        return x;
 #ifdef __SSE2__
     const __m128i fill = _mm_set1_epi32(static_cast<int>(brush));
     for (; x - 16 >= low; x -= 16) {
@@ -653,6 +766,13 @@ int runStart(uint32_t* row, int from, int low, const Region& region, uint32_t br
                 _mm_storeu_si128(p + i, fill);
         }
     }
+    for (; x - 4 >= low; x -= 4) {
+        auto* p = reinterpret_cast<__m128i*>(row + x - 4);
+        if (!region.allInside(_mm_loadu_si128(p)))
+            break;
+        if constexpr (Write)
+            _mm_storeu_si128(p, fill);
+    }
 #endif
     for (; x > low && region.inside(row[x - 1]); --x) {
         if constexpr (Write)
@@ -661,32 +781,33 @@ int runStart(uint32_t* row, int from, int low, const Region& region, uint32_t br
     return x;
 }
 
-struct Span {
-    int x1;
-    int x2;
-    int y;
-    int dy;
-};
-
 // Span fill (the combined scan-and-fill of Smith and Heckbert): every run of
 // pixels the fill may enter is painted and marked reached as it is found,
-// and the rows above and below are queued as spans on an explicit stack.
+// and the rows above and below are queued as spans on an explicit stack: the
+// row the span came from only where the run overhangs it.
 // Spans going down are walked left to right and spans going up right to
 // left, so that memory is read in one direction from row to row: reading
 // upwards rows left to right defeats the hardware prefetch and costs twice
 // as much.
-// A solid brush (`Solid`) is painted by the scans themselves; `paint` then
-// covers only the part of a run found by the scan the other way.
+// Painting only ever takes pixels out of the region (a border-coloured brush
+// in border mode, any other brush in surface mode) or leaves it as it is, so
+// runs only split as the fill goes on and each run is taken whole: a run is
+// either reached all through or not at all. So runs are found by their
+// colours alone, and the reached bits are read at single pixels and only
+// searched within a span.
+// A solid brush (`Solid`) is painted by the scans themselves, while the
+// pixels are at hand; other brushes by `paint` once the run is known.
 template <bool Solid, typename Region, typename Paint>
 void spanFill(QImage& image, int seedX, int seedY, const Region& region, uint32_t brush, Paint paint,
               TCanvas::FillScratch& reached)
 {
+    using Span = TCanvas::FillScratch::Span;
     const int w = image.width();
     const int h = image.height();
     uchar* pixels = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    std::vector<Span> stack;
-    stack.reserve(256);
+    std::vector<Span>& stack = reached.spans;
+    stack.clear();
     auto push = [&](int x1, int x2, int y, int dy) {
         if (y >= 0 && y < h)
             stack.push_back({x1, x2, y, dy});
@@ -698,70 +819,46 @@ void spanFill(QImage& image, int seedX, int seedY, const Region& region, uint32_
         stack.pop_back();
         auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<qsizetype>(s.y) * stride);
         uint64_t* bits = reached.row(s.y);
-        auto enterable = [&](int x) { return region.inside(row[x]) && !testBit(bits, x); };
-        // [start, end) is a run, painted already over [done, doneEnd) when
-        // the brush is solid; the rows beside it get spans.
-        auto take = [&](int start, int end, int done, int doneEnd) {
-            if constexpr (Solid) {
-                paint(row, s.y, start, done);
-                paint(row, s.y, doneEnd, end);
-            } else {
+        // [start, end) is a whole run, not reached before.
+        auto take = [&](int start, int end) {
+            if constexpr (!Solid)
                 paint(row, s.y, start, end);
-            }
             setBits(bits, start, end);
             reached.note(s.y, start, end - 1);
             push(start, end - 1, s.y + s.dy, s.dy);
+            if (start < s.x1)
+                push(start, s.x1 - 1, s.y - s.dy, -s.dy);
+            if (end - 1 > s.x2)
+                push(s.x2 + 1, end - 1, s.y - s.dy, -s.dy);
         };
         if (s.dy > 0) {
             int x = s.x1;
-            int start = x;
-            if (enterable(x)) {
-                start = runStart<false>(row, x, previousBit(bits, x - 1, true) + 1, region, brush);
-                if (start < s.x1)
-                    push(start, s.x1 - 1, s.y - s.dy, -s.dy);
-            }
             while (x <= s.x2) {
-                const int end = runEnd<Solid>(row, x, nextBit(bits, x, w, true), region, brush);
-                if (end > start)
-                    take(start, end, x, end);
-                if (end - 1 > s.x2)
-                    push(s.x2 + 1, end - 1, s.y - s.dy, -s.dy);
-                x = end + 1;
-                while (x < s.x2) {
-                    if (testBit(bits, x))
-                        x = nextBit(bits, x, s.x2, false);
-                    else if (!region.inside(row[x]))
-                        ++x;
-                    else
-                        break;
+                if (!region.inside(row[x])) {
+                    ++x;
+                } else if (testBit(bits, x)) {
+                    x = nextBit(bits, x, s.x2 + 1, false);
+                } else {
+                    const int start = runStart<Solid>(row, x, 0, region, brush);
+                    const int end = runEnd<Solid>(row, x, w, region, brush);
+                    take(start, end);
+                    x = end + 1;
                 }
-                start = x;
             }
         } else {
             // The same walk mirrored.
             int x = s.x2;
-            int end = x + 1;
-            if (enterable(x)) {
-                end = runEnd<false>(row, x + 1, nextBit(bits, x + 1, w, true), region, brush);
-                if (end - 1 > s.x2)
-                    push(s.x2 + 1, end - 1, s.y - s.dy, -s.dy);
-            }
             while (x >= s.x1) {
-                const int start = runStart<Solid>(row, x + 1, previousBit(bits, x, true) + 1, region, brush);
-                if (end > start)
-                    take(start, end, start, x + 1);
-                if (start < s.x1)
-                    push(start, s.x1 - 1, s.y - s.dy, -s.dy);
-                x = start - 2;
-                while (x > s.x1) {
-                    if (testBit(bits, x))
-                        x = std::max(previousBit(bits, x, false), s.x1);
-                    else if (!region.inside(row[x]))
-                        --x;
-                    else
-                        break;
+                if (!region.inside(row[x])) {
+                    --x;
+                } else if (testBit(bits, x)) {
+                    x = previousBit(bits, x, s.x1, false);
+                } else {
+                    const int end = runEnd<Solid>(row, x + 1, w, region, brush);
+                    const int start = runStart<Solid>(row, x + 1, 0, region, brush);
+                    take(start, end);
+                    x = start - 2;
                 }
-                end = x + 1;
             }
         }
     }
@@ -844,22 +941,31 @@ void TCanvas::textOut(int x, int y, const std::string& text)
     const uint32_t inkB = ink & 0xFF;
     uchar* bits = picture_.bits();
     const qsizetype stride = picture_.bytesPerLine();
-    for (int64_t py = y0; py < y1; ++py) {
-        auto* row = reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(py) * stride);
-        const uint8_t* cover = e.coverage.data() + static_cast<size_t>(py - maskY) * static_cast<size_t>(e.maskWidth)
-            + static_cast<size_t>(x0 - maskX);
-        for (int64_t px = x0; px < x1; ++px, ++cover) {
-            const uint32_t a = *cover;
-            if (a == 0)
-                continue;
-            if (a == 255) {
-                row[px] = ink;
-                continue;
-            }
-            const uint32_t p = row[px];
+    // The visible part of the mask, in mask coordinates.
+    const auto clipLeft = static_cast<int>(x0 - maskX);
+    const auto clipRight = static_cast<int>(x1 - maskX);
+    const auto clipTop = static_cast<int>(y0 - maskY);
+    const auto clipBottom = static_cast<int>(y1 - maskY);
+    for (const TextCache::Entry::Run& run : e.runs) {
+        if (run.y < clipTop || run.y >= clipBottom)
+            continue;
+        const int from = std::max(run.x0, clipLeft);
+        const int to = std::min(run.x1, clipRight);
+        if (from >= to)
+            continue;
+        auto* row = reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(maskY + run.y) * stride)
+            + static_cast<qsizetype>(maskX + from);
+        if (run.full) {
+            fill32(row, to - from, ink);
+            continue;
+        }
+        const uint8_t* cover = e.coverage.data() + static_cast<size_t>(run.y) * static_cast<size_t>(e.maskWidth);
+        for (int mx = from; mx < to; ++mx, ++row) {
+            const uint32_t a = cover[mx];
+            const uint32_t p = *row;
             const uint32_t na = 255 - a;
             auto mix = [a, na](uint32_t fg, uint32_t bg) { return (fg * a + bg * na + 127) / 255; };
-            row[px] = opaque | (mix(inkR, (p >> 16) & 0xFF) << 16) | (mix(inkG, (p >> 8) & 0xFF) << 8)
+            *row = opaque | (mix(inkR, (p >> 16) & 0xFF) << 16) | (mix(inkG, (p >> 8) & 0xFF) << 8)
                 | mix(inkB, p & 0xFF);
         }
     }

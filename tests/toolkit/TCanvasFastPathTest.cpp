@@ -1,0 +1,179 @@
+// The canvas's fast paths against plain reference drawing: flood fills on
+// pictures full of walls, pockets and brush-coloured pixels, text cut off at
+// the right and bottom edges, and an upright wide line.
+#include "toolkit/TCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <queue>
+#include <random>
+#include <vector>
+
+using namespace toolkit;
+
+namespace {
+
+constexpr std::array<TColor, 4> colours = {clWhite, clBlack, clRed, clLime};
+
+std::vector<TColor> pixelsOf(const TCanvas& canvas)
+{
+    std::vector<TColor> pixels;
+    for (int y = 0; y < canvas.picture().height(); ++y)
+        for (int x = 0; x < canvas.picture().width(); ++x)
+            pixels.push_back(canvas.pixel(x, y));
+    return pixels;
+}
+
+// A picture of random blocks, so regions have walls, pockets, holes and
+// runs that turn back on themselves.
+void paintBlocks(TCanvas& canvas, int width, int height, std::mt19937& rng)
+{
+    canvas.createPicture(width, height);
+    canvas.setBrushStyle(TBrushStyle::Solid);
+    for (int i = 0; i < 40; ++i) {
+        canvas.setBrushColor(colours[rng() % colours.size()]);
+        const int x = static_cast<int>(rng() % static_cast<unsigned>(width));
+        const int y = static_cast<int>(rng() % static_cast<unsigned>(height));
+        const bool wide = (rng() & 1) != 0;
+        canvas.fillRect(QRect(x, y, wide ? 1 + static_cast<int>(rng() % 30) : 1,
+                              wide ? 1 : 1 + static_cast<int>(rng() % 30)));
+    }
+}
+
+// The fill as its definition reads: the 4-connected region of the seed in
+// the picture as it was, then every pixel of it painted by the brush (a
+// hatched brush only on its lines, (x - y) mod 8 = 0 or (x + y) mod 8 = 7).
+std::vector<TColor> referenceFill(std::vector<TColor> pixels, int w, int h, int sx, int sy, TColor color,
+                                  TFillStyle style, TBrushStyle brush, TColor brushColor)
+{
+    auto inside = [&](TColor p) { return style == TFillStyle::Border ? p != color : p == color; };
+    if (brush == TBrushStyle::Clear || sx < 0 || sy < 0 || sx >= w || sy >= h
+        || !inside(pixels[static_cast<size_t>(sy * w + sx)]))
+        return pixels;
+    std::vector<bool> region(pixels.size());
+    std::queue<std::pair<int, int>> todo;
+    region[static_cast<size_t>(sy * w + sx)] = true;
+    todo.push({sx, sy});
+    while (!todo.empty()) {
+        const auto [x, y] = todo.front();
+        todo.pop();
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int nx = x + dx;
+            const int ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h)
+                continue;
+            const auto i = static_cast<size_t>(ny * w + nx);
+            if (!region[i] && inside(pixels[i])) {
+                region[i] = true;
+                todo.push({nx, ny});
+            }
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool onHatch = ((x - y) & 7) == 0 || ((x + y) & 7) == 7;
+            if (region[static_cast<size_t>(y * w + x)] && (brush == TBrushStyle::Solid || onHatch))
+                pixels[static_cast<size_t>(y * w + x)] = brushColor;
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+TEST(TCanvasFastPaths, FloodFillsMatchTheReferenceFill)
+{
+    std::mt19937 rng(2024);
+    // Widths on both sides of the 16- and 64-pixel steps of the scans.
+    for (const auto& [w, h] : {std::pair{7, 5}, {40, 30}, {97, 61}, {130, 20}}) {
+        for (int picture = 0; picture < 6; ++picture) {
+            TCanvas canvas;
+            paintBlocks(canvas, w, h, rng);
+            const std::vector<TColor> before = pixelsOf(canvas);
+            for (const TFillStyle style : {TFillStyle::Border, TFillStyle::Surface}) {
+                for (const TBrushStyle brush : {TBrushStyle::Solid, TBrushStyle::DiagCross}) {
+                    // Every brush colour, the border or surface colour among them.
+                    for (const TColor brushColor : colours) {
+                        const int sx = static_cast<int>(rng() % static_cast<unsigned>(w));
+                        const int sy = static_cast<int>(rng() % static_cast<unsigned>(h));
+                        const TColor color =
+                            style == TFillStyle::Surface ? before[static_cast<size_t>(sy * w + sx)] : clBlack;
+                        TCanvas fill;
+                        fill.createPicture(w, h);
+                        fill.setBrushStyle(TBrushStyle::Solid);
+                        for (int y = 0; y < h; ++y)
+                            for (int x = 0; x < w; ++x) {
+                                fill.setBrushColor(before[static_cast<size_t>(y * w + x)]);
+                                fill.fillRect(QRect(x, y, 1, 1));
+                            }
+                        fill.setBrushStyle(brush);
+                        fill.setBrushColor(brushColor);
+                        fill.floodFill(sx, sy, color, style);
+                        ASSERT_EQ(pixelsOf(fill), referenceFill(before, w, h, sx, sy, color, style, brush, brushColor))
+                            << w << "x" << h << " picture " << picture << " seed " << sx << "," << sy << " style "
+                            << static_cast<int>(style) << " brush " << static_cast<int>(brush) << " colour "
+                            << brushColor;
+                        // A second fill on the same canvas finds its bookkeeping clean.
+                        fill.setBrushStyle(TBrushStyle::Solid);
+                        fill.setBrushColor(clLime);
+                        std::vector<TColor> again = pixelsOf(fill);
+                        fill.floodFill(0, 0, clBlack, TFillStyle::Border);
+                        again = referenceFill(again, w, h, 0, 0, clBlack, TFillStyle::Border, TBrushStyle::Solid,
+                                              clLime);
+                        ASSERT_EQ(pixelsOf(fill), again);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(TCanvasFastPaths, TextCutOffAtTheRightAndBottomEdges)
+{
+    // The same text drawn whole on a large picture and cut off on a small
+    // one: the pixels they share are the same.
+    constexpr int size = 40;
+    for (const char* text : {"●", "13"}) {
+        TCanvas whole;
+        whole.createPicture(size * 3, size * 3);
+        whole.setFontSize(30);
+        whole.setFontColor(clBlue);
+        whole.setBrushStyle(TBrushStyle::Clear);
+        const int x = size - whole.textWidth(text) / 2;
+        const int y = size - whole.textHeight(text) / 2;
+        whole.textOut(x, y, text);
+
+        TCanvas cut;
+        cut.createPicture(size, size);
+        cut.setFontSize(30);
+        cut.setFontColor(clBlue);
+        cut.setBrushStyle(TBrushStyle::Clear);
+        cut.textOut(x, y, text);
+        int inked = 0;
+        for (int py = 0; py < size; ++py) {
+            for (int px = 0; px < size; ++px) {
+                ASSERT_EQ(cut.pixel(px, py), whole.pixel(px, py)) << text << " " << px << "," << py;
+                inked += cut.pixel(px, py) != clWhite ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inked, 0) << text;
+    }
+}
+
+TEST(TCanvasFastPaths, UprightWideXorLineCoversEachPixelOnce)
+{
+    TCanvas canvas;
+    canvas.createPicture(7, 9);
+    canvas.setPenColor(clWhite);
+    canvas.setPenMode(TPenMode::Xor);
+    canvas.setPenWidth(3);
+    canvas.moveTo(3, 6);
+    canvas.lineTo(3, 1);
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 7; ++x) {
+            const bool onLine = x >= 2 && x <= 4 && y >= 0 && y <= 7; // round ends reach one row past
+            ASSERT_EQ(canvas.pixel(x, y), onLine ? clBlack : clWhite) << x << "," << y;
+        }
+    }
+}
