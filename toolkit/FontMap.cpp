@@ -45,6 +45,12 @@ QFont FontMap::makeFont(const QString& layoutName, int height, TFontWeight weigh
     if (height != 0)
         font.setPixelSize(height < 0 ? -height : height);
     font.setBold(weight == TFontWeight::Bold);
+    // The faces' own hinting instructions, not FreeType's light
+    // auto-hinter (fontconfig's default here): before its first glyph the
+    // auto-hinter walks the whole character map of these large CJK faces
+    // and loads sample glyphs from all over the file, megabytes of font
+    // read in and milliseconds at start for each face.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
