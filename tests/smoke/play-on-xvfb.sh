@@ -13,21 +13,8 @@ if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 
-unset QT_QPA_PLATFORM
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name "ペグソリテア" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window appeared"; exit 1; }
-sleep 1
-
-eval "$(xdotool getwindowgeometry --shell "$window")"
+source "$(dirname "$0")/../../scripts/lib/start-game-window.sh"
+start_game_window "$program"
 echo "window at ${X},${Y}, ${WIDTH}x${HEIGHT}"
 [ "$WIDTH" = 910 ] && [ "$HEIGHT" = 535 ] || { echo "FAIL: window is ${WIDTH}x${HEIGHT}, not 910x535"; exit 1; }
 

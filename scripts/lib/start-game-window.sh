@@ -1,0 +1,21 @@
+# Sourced by the scripts that drive the real window on a virtual X server.
+# start_game_window PROGRAM: starts it, waits for its window to settle, and
+# sets pid, window, X, Y, WIDTH and HEIGHT. The program is killed on exit.
+start_game_window() {
+  unset QT_QPA_PLATFORM
+  "$1" &
+  pid=$!
+  trap 'kill $pid 2>/dev/null || true' EXIT
+  window=""
+  for _ in $(seq 1 100); do
+    window=$(xdotool search --name "ペグソリテア" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    echo "FAIL: no window appeared"
+    exit 1
+  fi
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
