@@ -6,12 +6,12 @@
 // that ever escapes is the range error a bad index is documented to raise.
 #include "app/CellMapping.h"
 #include "game/TPegGame.h"
+#include "game/AcceptedClicks.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,9 +142,23 @@ class Player {
 public:
     ShownView view;
 
-    Player()
+    Player() { view.watch(game_.Board); }
+
+    // A window just opened: an empty game, then the start its first resize
+    // makes. The game object is kept from input to input (it is large);
+    // what a fresh one holds is put back here.
+    void open()
     {
+        view = ShownView{};
         view.watch(game_.Board);
+        game_.Board.fill(TCellState::csOutside);
+        // A game writes no entry past 35; clearing those few is enough.
+        for (int k = 0; k <= 40; ++k)
+            game_.Moves[k] = {};
+        game_.MoveCount = 0;
+        game_.PegCount = 0;
+        game_.State = TPlayState::stGameOver;
+        game_.Selected = 0;
         start();
     }
 
@@ -192,6 +206,9 @@ public:
 
     void finish()
     {
+        for (int k = 1; k <= game_.MoveCount; ++k)
+            require(view.record[k - 1] == game::recordLine(k, game_.Moves[k].From, game_.Moves[k].To),
+                    "a record line does not name its jump");
         const Before before{game_.State, view.beeps, view.messages.size()};
         undoAll();
         check(before);
@@ -235,27 +252,7 @@ private:
     // A click that the rules take, picked by b among those there are.
     void legalClick(uint8_t b)
     {
-        std::vector<int> cells;
-        for (int i = 0; i < game::kCellCount; ++i) {
-            const bool peg = game_.Board[i] == TCellState::csPeg;
-            switch (game_.State) {
-            case TPlayState::stRemoveFirst:
-                if (peg)
-                    cells.push_back(i);
-                break;
-            case TPlayState::stSelectPeg:
-                if (peg && game_.HasMove(i))
-                    cells.push_back(i);
-                break;
-            case TPlayState::stSelectTarget:
-                for (const int dir : game::kDirections)
-                    if (i == game_.Selected + 2 * dir && game_.CanJump(game_.Selected, dir))
-                        cells.push_back(i);
-                break;
-            case TPlayState::stGameOver:
-                break;
-            }
-        }
+        const std::vector<int> cells = acceptedClicks(game_);
         if (cells.empty())
             click(b % game::kCellCount);
         else
@@ -312,11 +309,12 @@ private:
         require(pegs == game_.PegCount, "PegCount is not the number of pegs");
         require(game_.MoveCount <= 35, "more than 35 jumps");
 
-        // The record: one line per jump, each naming its jump.
+        // The record: one line per jump, the last naming the last jump
+        // (every line is compared once the input is played out).
         require(view.record.size() == game_.MoveCount, "the record does not hold one line per jump");
-        for (int k = 1; k <= game_.MoveCount; ++k)
-            require(view.record[k - 1] == game::recordLine(k, game_.Moves[k].From, game_.Moves[k].To),
-                    "a record line does not name its jump");
+        if (const int k = game_.MoveCount; k > 0)
+            require(view.record.back() == game::recordLine(k, game_.Moves[k].From, game_.Moves[k].To),
+                    "the last record line does not name the last jump");
 
         // The jumps, replayed from the starting position, give the board.
         auto replay = base_;
@@ -376,11 +374,12 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // One game per input, as a fresh window would start it.
-    auto player = std::make_unique<Player>();
+    static Player player;
+    player.open();
     const uint8_t* p = data;
     const uint8_t* end = data + size;
     while (p < end)
-        player->step(p, end);
-    player->finish();
+        player.step(p, end);
+    player.finish();
     return 0;
 }

@@ -1,0 +1,546 @@
+// Thousands of random but repeatable events on the real main window: clicks,
+// presses and releases anywhere on it and past its edges, drags, resizes
+// from tiny to the whole screen, colouring and start-position changes,
+// start, undo and keys, with every box closed as it opens. After each event
+// the game must be whole and the picture must show the board as it is.
+//
+// PEG_SOAK_EVENTS sets the number of events (a long run prints the resident
+// memory at its start and end), PEG_SOAK_SEED the seed.
+#include "app/TFormMain.h"
+#include "game/AcceptedClicks.h"
+#include "drawing/MyImageU.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TCheckListBox.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TPanel.h"
+#include "toolkit/TRadioGroup.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <unordered_set>
+#include <vector>
+
+using game::TCellState;
+using game::TPlayState;
+using toolkit::TColor;
+
+namespace {
+
+// About ten seconds in the normal build; the instrumented one is slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultEvents = 4000;
+#else
+constexpr int kDefaultEvents = 12000;
+#endif
+constexpr unsigned kDefaultSeed = 20240611;
+
+// The rendering's colours: pegs by (R mod 2) * 2 + (C mod 2), tints by the
+// down-left class (R + C + 1) mod 3, hatches by the down-right class
+// (2R + C) mod 3; the chosen peg is red.
+constexpr std::array<TColor, 4> kPegByParity = {toolkit::clMaroon, toolkit::clGreen, toolkit::clNavy,
+                                                toolkit::clPurple};
+constexpr std::array<TColor, 3> kTintByDownLeft = {0xC0C0FF, 0xFFC0C0, 0xC0FFC0};
+constexpr std::array<TColor, 3> kHatchByDownRight = {toolkit::clRed, toolkit::clBlue, toolkit::clLime};
+
+int envInt(const char* name, int fallback)
+{
+    const QByteArray value = qgetenv(name);
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    return ok && n > 0 ? n : fallback;
+}
+
+double residentMiB()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+const char* guideOf(TPlayState s)
+{
+    switch (s) {
+    case TPlayState::stGameOver: return "";
+    case TPlayState::stRemoveFirst: return game::kGuideRemoveFirst;
+    case TPlayState::stSelectPeg: return game::kGuideSelectPeg;
+    case TPlayState::stSelectTarget: return game::kGuideSelectTarget;
+    }
+    return "?";
+}
+
+// Whether a position can still be played down to one peg; positions found
+// lost are kept in `lost`, keyed by their pegs and their kind of board.
+bool solvable(game::TBoardCells& board, int pegs, std::unordered_set<uint64_t>& lost)
+{
+    if (pegs == 1)
+        return true;
+    uint64_t key = board[22] == TCellState::csOutside ? 0 : 1; // the variant has a hole there
+    for (int i = game::kFirstPlayableCell; i <= game::kLastPlayableCell; ++i)
+        key = (key << 1) ^ (board[i] == TCellState::csPeg ? 1 : 0) ^ (key >> 63);
+    if (lost.count(key))
+        return false;
+    for (int from = game::kFirstPlayableCell; from <= game::kLastPlayableCell; ++from) {
+        if (board[from] != TCellState::csPeg)
+            continue;
+        for (const int dir : game::kDirections) {
+            if (board[from + dir] != TCellState::csPeg || board[from + 2 * dir] != TCellState::csEmpty)
+                continue;
+            board[from] = board[from + dir] = TCellState::csEmpty;
+            board[from + 2 * dir] = TCellState::csPeg;
+            const bool won = solvable(board, pegs - 1, lost);
+            board[from] = board[from + dir] = TCellState::csPeg;
+            board[from + 2 * dir] = TCellState::csEmpty;
+            if (won)
+                return true;
+        }
+    }
+    lost.insert(key);
+    return false;
+}
+
+// Answers every box and closes every menu as soon as the event loop turns,
+// inside the box's own loop included, keeping what the boxes said.
+class BoxCloser {
+public:
+    BoxCloser()
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { closeAll(); });
+        timer_.start();
+    }
+
+    std::vector<QString> messages;
+    std::vector<QString> errors;
+
+private:
+    void closeAll()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            (box->icon() == QMessageBox::Critical ? errors : messages).push_back(box->text());
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    }
+
+    QTimer timer_;
+};
+
+// QTest warns of every mouse event past the window's edge; here they are
+// meant, thousands of them.
+QtMessageHandler previousHandler = nullptr;
+
+void quietAboutOutsideEvents(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("occurs outside target window")))
+        return;
+    previousHandler(type, context, message);
+}
+
+class Soak : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousHandler = qInstallMessageHandler(quietAboutOutsideEvents);
+        toolkit::TApplication::setBeepSink([this] { ++beeps; });
+        // The largest screen: the start-up zoom then fits the whole board.
+        QScreen* screen = QGuiApplication::primaryScreen();
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->size().width() * s->size().height() > screen->size().width() * screen->size().height())
+                screen = s;
+        form.setScreen(screen);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_NE(form.Image, nullptr);
+        // The glyph of a peg must cover its cell's centre for the picture
+        // check: at the start-up zoom it is tens of pixels wide.
+        ASSERT_GE(form.Image->UnitSize, 20);
+        noJumps = form.Board;
+        chrome = form.size() - form.Image->size();
+    }
+
+    void TearDown() override
+    {
+        toolkit::TApplication::setBeepSink({});
+        qInstallMessageHandler(previousHandler);
+    }
+
+    QWindow* window() { return form.windowHandle(); }
+
+    int randomInt(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    bool chance(int percent) { return randomInt(1, 100) <= percent; }
+
+    QPoint surfaceToWindow(QPoint p) const { return form.Image->mapTo(&form, p); }
+    QPoint centreOf(const QWidget* w) const { return w->mapTo(&form, w->rect().center()); }
+
+    QPoint cellCentre(int cell) const
+    {
+        int32_t px = 0, py = 0;
+        form.Image->WorldToPixel(2 * (cell % 10) - 8, 2 * (cell / 10) - 8, px, py);
+        return {px, py};
+    }
+
+    bool inMemo(QPoint windowPos) const { return form.MemoKifu->geometry().contains(windowPos); }
+
+    // The close button would end the soak: presses keep off it.
+    QPoint avoidClose(QPoint p) const
+    {
+        const QRect close(form.ButtonClose->mapTo(&form, QPoint(0, 0)), form.ButtonClose->size());
+        if (close.adjusted(-2, -2, 2, 2).contains(p))
+            p.ry() -= close.height() + 8;
+        return p;
+    }
+
+    // Anywhere on the window or up to 300 pixels past its edges.
+    QPoint anywhere()
+    {
+        return avoidClose({randomInt(-300, form.width() + 300), randomInt(-300, form.height() + 300)});
+    }
+
+    // QTest moves an event at (0, 0) to the middle of the window.
+    static QPoint notOrigin(QPoint p) { return p.isNull() ? QPoint(1, 0) : p; }
+
+    void press(Qt::MouseButton button, QPoint windowPos)
+    {
+        QTest::mousePress(window(), button, Qt::NoModifier, notOrigin(windowPos));
+    }
+    void release(Qt::MouseButton button, QPoint windowPos)
+    {
+        QTest::mouseRelease(window(), button, Qt::NoModifier, notOrigin(windowPos));
+    }
+
+    void click(QPoint windowPos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        windowPos = avoidClose(windowPos);
+        press(button, windowPos);
+        release(button, windowPos);
+    }
+
+    // A cell the rules would take now, or now and then any cell of the grid.
+    int cellToClick()
+    {
+        std::vector<int> cells = acceptedClicks(form);
+        if (cells.empty() || chance(15))
+            return randomInt(0, game::kCellCount - 1);
+        // Near the end, mostly a click that keeps the game winnable, so that
+        // wins come up as well as losses.
+        if (form.PegCount <= 16 && chance(80)) {
+            if (lost.size() > 20000)
+                lost.clear(); // keeps the soak's own memory flat
+            std::vector<int> winning;
+            for (const int cell : cells)
+                if (keepsWinnable(cell))
+                    winning.push_back(cell);
+            if (!winning.empty())
+                cells = winning;
+        }
+        return cells[static_cast<size_t>(randomInt(0, static_cast<int>(cells.size()) - 1))];
+    }
+
+    // Whether the click on `cell` (legal now) leaves a position with a way
+    // down to one peg.
+    bool keepsWinnable(int cell)
+    {
+        game::TBoardCells board = form.Board;
+        int pegs = form.PegCount;
+        auto jumpWins = [&](int from, int to) {
+            const int middle = (from + to) / 2;
+            board[from] = board[middle] = TCellState::csEmpty;
+            board[to] = TCellState::csPeg;
+            const bool won = solvable(board, pegs - 1, lost);
+            board[from] = board[middle] = TCellState::csPeg;
+            board[to] = TCellState::csEmpty;
+            return won;
+        };
+        switch (form.State) {
+        case TPlayState::stRemoveFirst:
+            board[cell] = TCellState::csEmpty;
+            return solvable(board, pegs - 1, lost);
+        case TPlayState::stSelectPeg:
+            for (const int dir : game::kDirections)
+                if (form.CanJump(cell, dir) && jumpWins(cell, cell + 2 * dir))
+                    return true;
+            return false;
+        case TPlayState::stSelectTarget:
+            return jumpWins(form.Selected, cell);
+        case TPlayState::stGameOver:
+            break;
+        }
+        return false;
+    }
+
+    // One random event; returns what it was, for the failure message.
+    std::string randomEvent()
+    {
+        const int kind = randomInt(1, 100);
+        if (kind <= 55) {
+            const int cell = cellToClick();
+            QPoint p = cellCentre(cell);
+            if (chance(30)) // anywhere in the cell, borders included
+                p += QPoint(randomInt(-form.Image->UnitSize, form.Image->UnitSize),
+                            randomInt(-form.Image->UnitSize, form.Image->UnitSize));
+            click(surfaceToWindow(p));
+            return "click on cell " + std::to_string(cell);
+        }
+        if (kind <= 67) {
+            // A press, a wander, a release: on the window or far past it.
+            const Qt::MouseButton button = chance(80) ? Qt::LeftButton : chance(50) ? Qt::RightButton : Qt::MiddleButton;
+            QPoint from = chance(50) ? surfaceToWindow({randomInt(0, form.Image->width()), randomInt(0, form.Image->height())})
+                                     : anywhere();
+            // Right and middle buttons bring up the record box's menu and
+            // paste: the box is the player's to edit, so they keep off it.
+            while (button != Qt::LeftButton && inMemo(from))
+                from = anywhere();
+            press(button, from);
+            // A drag that starts in the record box could carry text away.
+            const int moves = inMemo(from) ? 0 : randomInt(0, 3);
+            for (int i = 0; i < moves; ++i)
+                QTest::mouseMove(window(), notOrigin(anywhere()));
+            QPoint to = anywhere();
+            while (button != Qt::LeftButton && inMemo(to))
+                to = anywhere();
+            release(button, to);
+            return "press at (" + std::to_string(from.x()) + "," + std::to_string(from.y()) + "), release at ("
+                + std::to_string(to.x()) + "," + std::to_string(to.y()) + ")";
+        }
+        if (kind <= 69) {
+            const auto items = form.RadioGroupGoal->findChildren<QRadioButton*>();
+            const int i = randomInt(0, static_cast<int>(items.size()) - 1);
+            click(centreOf(items[i]));
+            return "start position " + std::to_string(i);
+        }
+        if (kind <= 74) {
+            const int i = randomInt(0, 2);
+            const QWidget* view = form.CheckListBoxIro->viewport();
+            const QRect r = form.CheckListBoxIro->visualItemRect(form.CheckListBoxIro->item(i));
+            click(view->mapTo(&form, r.center()));
+            return "colouring " + std::to_string(i);
+        }
+        if (kind <= 75) {
+            click(centreOf(form.ButtonStart));
+            return "start";
+        }
+        if (kind <= 81) {
+            click(centreOf(form.ButtonUndo));
+            return "undo";
+        }
+        if (kind <= 83) {
+            for (int i = 0; i < 36 && form.ButtonUndo->isEnabled(); ++i)
+                click(centreOf(form.ButtonUndo));
+            return "undo all";
+        }
+        if (kind <= 90) {
+            const int choice = randomInt(1, 10);
+            QSize size = choice <= 2 ? QSize(randomInt(1, 40), randomInt(1, 40))
+                : choice <= 4        ? QSize(1920, 1080)
+                : choice <= 6        ? QSize(910, 535)
+                                     : QSize(randomInt(1, 1920), randomInt(1, 1080));
+            // An odd width or height of the surface leaves its middle on a
+            // half pixel, and each such resize may shift the board a pixel
+            // left or up for good. Most resizes here keep the surface even,
+            // so that the board stays on the picture for the whole soak.
+            if (chance(90)) {
+                if (size.width() > chrome.width())
+                    size.rwidth() -= (size.width() - chrome.width()) & 1;
+                if (size.height() > chrome.height())
+                    size.rheight() -= (size.height() - chrome.height()) & 1;
+            }
+            const QSize old = form.size();
+            const QPointF centre(form.CenterX, form.CenterY);
+            form.resize(size);
+            if (form.size() != old) {
+                highlightKept = false; // a whole redraw draws the chosen peg normally
+                recentred = centre;
+            }
+            return "resize to " + std::to_string(size.width()) + "x" + std::to_string(size.height());
+        }
+        // Keys go to whichever control has the focus. In the record box
+        // only those that do not edit it: the box is the player's to type in.
+        static constexpr Qt::Key anyKeys[] = {Qt::Key_Space, Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,
+                                              Qt::Key_Right, Qt::Key_Tab,   Qt::Key_Return, Qt::Key_Escape,
+                                              Qt::Key_Home,  Qt::Key_End,   Qt::Key_PageUp, Qt::Key_A};
+        static constexpr Qt::Key memoKeys[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
+                                               Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
+        const QWidget* focus = form.focusWidget();
+        const bool memo = focus && (focus == form.MemoKifu || form.MemoKifu->isAncestorOf(focus));
+        const Qt::Key key = memo ? memoKeys[randomInt(0, static_cast<int>(std::size(memoKeys)) - 1)]
+                                 : anyKeys[randomInt(0, static_cast<int>(std::size(anyKeys)) - 1)];
+        QTest::keyClick(window(), key);
+        return "key " + std::to_string(key);
+    }
+
+    // The game's invariants and the picture, after one event.
+    void check(TPlayState before, size_t messagesBefore)
+    {
+        const int position = form.RadioGroupGoal->itemIndex();
+        ASSERT_GE(position, 0);
+        ASSERT_LT(position, game::kStartPositionCount);
+        const auto& start = game::StartPositions[position];
+        int pegs = 0;
+        for (int i = 0; i < game::kCellCount; ++i) {
+            pegs += form.Board[i] == TCellState::csPeg;
+            ASSERT_EQ(form.Board[i] == TCellState::csOutside, start[i] == TCellState::csOutside) << "cell " << i;
+        }
+        ASSERT_EQ(form.PegCount, pegs);
+        ASSERT_LE(form.MoveCount, 35);
+
+        ASSERT_EQ(form.MemoKifu->lineCount(), form.MoveCount);
+        for (int k = 1; k <= form.MoveCount; ++k)
+            ASSERT_EQ(form.MemoKifu->line(k - 1).toStdString(),
+                      game::recordLine(k, form.Moves[k].From, form.Moves[k].To));
+
+        ASSERT_EQ(form.ButtonUndo->isEnabled(), form.MoveCount > 0);
+        ASSERT_EQ(form.PanelMain->isInputEnabled(), form.State != TPlayState::stSelectTarget);
+        ASSERT_EQ(form.PanelGuide->caption().toStdString(), guideOf(form.State));
+
+        // With no jump made the board is the start, the start less the peg
+        // taken off first, or, after undoing every jump, what it was before.
+        if (form.MoveCount == 0) {
+            int removed = 0;
+            bool sameElsewhere = true;
+            for (int i = 0; i < game::kCellCount; ++i) {
+                if (noJumps[i] == TCellState::csPeg && form.Board[i] == TCellState::csEmpty)
+                    ++removed;
+                else if (noJumps[i] != form.Board[i])
+                    sameElsewhere = false;
+            }
+            const bool removal = before == TPlayState::stRemoveFirst && removed == 1 && sameElsewhere;
+            ASSERT_TRUE(form.Board == noJumps || form.Board == start || removal)
+                << "undoing every jump does not give back the position the game started from";
+            noJumps = form.Board;
+        }
+
+        const bool ended = before != TPlayState::stGameOver && form.State == TPlayState::stGameOver;
+        ASSERT_EQ(closer.messages.size(), messagesBefore + (ended ? 1 : 0));
+        if (ended) {
+            const bool won = form.PegCount <= 1;
+            ASSERT_EQ(closer.messages.back().toStdString(), won ? game::kMessageWon : game::kMessageStuck);
+            ++(won ? wins : losses);
+        }
+        ASSERT_TRUE(closer.errors.empty()) << closer.errors.front().toStdString();
+
+        // A resize brings the world point that was in the middle of the
+        // surface back to its middle pixel, give or take the pixel that a
+        // middle on a half pixel (an odd size before) rounds to.
+        if (recentred) {
+            int32_t px = 0, py = 0;
+            form.Image->WorldToPixel(recentred->x(), recentred->y(), px, py);
+            ASSERT_LE(std::abs(px - form.Image->width() / 2), 1) << "surface width " << form.Image->width();
+            ASSERT_LE(std::abs(py - form.Image->height() / 2), 1) << "surface height " << form.Image->height();
+            recentred.reset();
+        }
+
+        if (form.State != TPlayState::stSelectTarget)
+            highlightKept = false;
+        else if (before != TPlayState::stSelectTarget)
+            highlightKept = true;
+        checkPicture();
+    }
+
+    // The colour at each playable cell's centre: a peg's colour exactly
+    // where there is a peg, the cell's own colours where there is none.
+    void checkPicture()
+    {
+        const toolkit::TCanvas& canvas = form.Image->canvas();
+        for (int i = game::kFirstPlayableCell; i <= game::kLastPlayableCell; ++i) {
+            if (form.Board[i] == TCellState::csOutside)
+                continue;
+            const QPoint p = cellCentre(i);
+            const TColor shown = canvas.pixel(p.x(), p.y());
+            if (shown == toolkit::clInvalid)
+                continue; // the centre lies off the picture
+            ++checkedCells;
+            const int r = i / 10;
+            const int c = i % 10;
+            const bool chosen = form.State == TPlayState::stSelectTarget && i == form.Selected;
+            if (form.Board[i] == TCellState::csPeg) {
+                if (chosen && highlightKept) {
+                    ASSERT_EQ(shown, toolkit::clRed) << "the chosen peg at " << i;
+                } else {
+                    const bool pegColour = shown == toolkit::clNavy || shown == kPegByParity[(r % 2) * 2 + c % 2];
+                    ASSERT_TRUE(pegColour) << "peg at " << i << " shows " << std::hex << shown;
+                }
+            } else {
+                const bool holeColour = shown == toolkit::clWhite || shown == kTintByDownLeft[(r + c + 1) % 3]
+                    || shown == kHatchByDownRight[(2 * r + c) % 3];
+                ASSERT_TRUE(holeColour) << "hole at " << i << " shows " << std::hex << shown;
+            }
+        }
+    }
+
+    TFormMain form;
+    BoxCloser closer;
+    std::mt19937 rng{static_cast<unsigned>(envInt("PEG_SOAK_SEED", kDefaultSeed))};
+    int beeps = 0;
+    int wins = 0;
+    int losses = 0;
+    game::TBoardCells noJumps;
+    bool highlightKept = false;
+    std::unordered_set<uint64_t> lost;
+    long checkedCells = 0;
+    // What the window adds around the surface.
+    QSize chrome;
+    std::optional<QPointF> recentred;
+};
+
+TEST_F(Soak, RandomEventsKeepTheGameWholeAndTheBoardDrawn)
+{
+    const int events = envInt("PEG_SOAK_EVENTS", kDefaultEvents);
+    const bool longRun = events > kDefaultEvents;
+    const double rssStart = residentMiB();
+    double rssWarm = rssStart;
+    for (int n = 1; n <= events; ++n) {
+        const TPlayState before = form.State;
+        const size_t messagesBefore = closer.messages.size();
+        const std::string what = randomEvent();
+        SCOPED_TRACE("event " + std::to_string(n) + ": " + what);
+        ASSERT_TRUE(form.isVisible());
+        check(before, messagesBefore);
+        if (HasFatalFailure())
+            return;
+        if (n == events / 10)
+            rssWarm = residentMiB();
+    }
+    const double rssEnd = residentMiB();
+    std::printf("soak: %d events (seed %d): %d games won, %d lost, %d beeps, %zu error boxes, %ld cell centres "
+                "compared; resident memory %.1f MiB at the start, %.1f after a tenth, %.1f at the end\n",
+                events, envInt("PEG_SOAK_SEED", kDefaultSeed), wins, losses, beeps, closer.errors.size(), checkedCells,
+                rssStart, rssWarm, rssEnd);
+    // The board stays on the picture: most of its cells are compared.
+    EXPECT_GT(checkedCells, 10L * events);
+    EXPECT_GT(wins, 0) << "no game was won";
+    EXPECT_GT(losses, 0) << "no game was lost";
+#if !defined(__SANITIZE_ADDRESS__)
+    // Once the picture and the caches have their size, events cost no
+    // memory. (Under AddressSanitizer freed memory is held back on purpose.)
+    if (longRun) {
+        EXPECT_LT(rssEnd - rssWarm, 16.0) << "memory grows with the number of events";
+    }
+#else
+    (void)longRun;
+#endif
+}
+
+} // namespace
