@@ -10,7 +10,9 @@ if [ -z "${SCREENSHOT_INSIDE_XVFB:-}" ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
   cmake --build build --target pegsolitaire
   export SCREENSHOT_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  # A 1024 by 768 screen: the zoom fitted to it at start (34) shows the
+  # whole board in the normal-size window.
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 
 source scripts/lib/start-game-window.sh
