@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char** argv)
 {
@@ -15,9 +16,11 @@ int main(int argc, char** argv)
     // desktop file name the Wayland app id.
     QCoreApplication::setApplicationName(QStringLiteral("pegsolitaire"));
     QGuiApplication::setDesktopFileName(QStringLiteral(PEG_APP_ID));
+    // Decoded as PNG outright: letting Qt guess the format loads and probes
+    // every image plugin first, a cost paid at each start.
     QIcon icon;
     for (const char* size : {"48", "64", "128", "256"})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
+        icon.addPixmap(QPixmap(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)), "PNG"));
     QApplication::setWindowIcon(icon);
     TFormMain formMain;
     formMain.Show();

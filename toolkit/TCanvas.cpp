@@ -812,6 +812,37 @@ void spanFill(QImage& image, int seedX, int seedY, const Region& region, uint32_
         if (y >= 0 && y < h)
             stack.push_back({x1, x2, y, dy});
     };
+    // Going on from the run [start, end) in the next rows: while a row's run
+    // has exactly that extent (the inside of a rectangle), it is taken at
+    // once, with no span of its own and nothing to look at in the row it came
+    // from. The first row that differs is left to the span walk.
+    auto column = [&](int start, int end, int y, int dy) {
+        for (; y >= 0 && y < h; y += dy) {
+            auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<qsizetype>(y) * stride);
+            if ((start > 0 && region.inside(row[start - 1])) || (end < w && region.inside(row[end])))
+                break;
+            uint64_t* bits = reached.row(y);
+            // Runs are reached whole, so one pixel tells for all of it.
+            const int probe = dy > 0 ? start : end - 1;
+            if (!region.inside(row[probe]) || testBit(bits, probe))
+                break;
+            // Down left to right, up right to left, as in the span walk.
+            const int a = dy > 0 ? start : runStart<Solid>(row, end, start, region, brush);
+            const int b = dy > 0 ? runEnd<Solid>(row, start, end, region, brush) : end;
+            if constexpr (!Solid)
+                paint(row, y, a, b);
+            setBits(bits, a, b);
+            reached.note(y, a, b - 1);
+            // A shorter run: the rest of the row's span is walked later.
+            if (b < end - 1)
+                push(b + 1, end - 1, y, dy);
+            if (a > start + 1)
+                push(start, a - 2, y, dy);
+            start = a;
+            end = b;
+        }
+        push(start, end - 1, y, dy);
+    };
     push(seedX, seedX, seedY, 1);
     push(seedX, seedX, seedY - 1, -1);
     while (!stack.empty()) {
@@ -825,11 +856,11 @@ void spanFill(QImage& image, int seedX, int seedY, const Region& region, uint32_
                 paint(row, s.y, start, end);
             setBits(bits, start, end);
             reached.note(s.y, start, end - 1);
-            push(start, end - 1, s.y + s.dy, s.dy);
             if (start < s.x1)
                 push(start, s.x1 - 1, s.y - s.dy, -s.dy);
             if (end - 1 > s.x2)
                 push(s.x2 + 1, end - 1, s.y - s.dy, -s.dy);
+            column(start, end, s.y + s.dy, s.dy);
         };
         if (s.dy > 0) {
             int x = s.x1;
@@ -888,10 +919,26 @@ void TCanvas::floodFill(int x, int y, TColor color, TFillStyle style)
             fill32(row + from, end - from, brush);
     };
     // A hatched brush paints only the pattern's pixels of the run.
+    // Taken in blocks of eight pixels, each holding the row's two hatch
+    // columns at fixed offsets; only the blocks at the ends need a check.
     auto paintHatch = [brush](uint32_t* row, int yy, int from, int end) {
-        for (const int phase : {hatchPhaseA(yy), hatchPhaseB(yy)}) {
-            for (int xx = from + ((phase - from) & 7); xx < end; xx += 8)
-                row[xx] = brush;
+        const int a = hatchPhaseA(yy);
+        const int b = hatchPhaseB(yy);
+        int x = from & ~7;
+        if (x < from) {
+            for (const int phase : {a, b}) {
+                if (x + phase >= from && x + phase < end)
+                    row[x + phase] = brush;
+            }
+            x += 8;
+        }
+        for (; x + 8 <= end; x += 8) {
+            row[x + a] = brush;
+            row[x + b] = brush;
+        }
+        for (const int phase : {a, b}) {
+            if (x + phase < end)
+                row[x + phase] = brush;
         }
     };
     const bool solid = brushStyle_ == TBrushStyle::Solid;

@@ -177,3 +177,36 @@ TEST(TCanvasFastPaths, UprightWideXorLineCoversEachPixelOnce)
         }
     }
 }
+
+// A framed box with a wall hanging from the top or standing on the bottom:
+// columns of equal runs that stop short, walked downwards and upwards.
+TEST(TCanvasFastPaths, ColumnsOfRunsThatStopShortAtAWall)
+{
+    constexpr int w = 40, h = 30;
+    const struct {
+        QRect wall;
+        QPoint seed;
+    } cases[] = {
+        {{20, 1, 1, 15}, {5, 2}},   // hanging wall, seed above its end
+        {{20, 1, 1, 15}, {30, 27}}, // hanging wall, seed below it
+        {{20, 14, 1, 15}, {5, 27}}, // standing wall, seed beside its foot
+        {{20, 14, 1, 15}, {30, 2}}, // standing wall, seed above it
+        {{5, 10, 30, 1}, {20, 5}},  // a shelf, seed above it
+    };
+    for (const auto& c : cases) {
+        for (const TBrushStyle brush : {TBrushStyle::Solid, TBrushStyle::DiagCross}) {
+            SCOPED_TRACE(testing::Message() << c.seed.x() << "," << c.seed.y() << " brush " << static_cast<int>(brush));
+            TCanvas canvas;
+            canvas.createPicture(w, h);
+            canvas.setBrushColor(clBlack);
+            for (const QRect& r : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h), c.wall})
+                canvas.fillRect(r);
+            const std::vector<TColor> before = pixelsOf(canvas);
+            canvas.setBrushStyle(brush);
+            canvas.setBrushColor(clRed);
+            canvas.floodFill(c.seed.x(), c.seed.y(), clBlack, TFillStyle::Border);
+            EXPECT_EQ(pixelsOf(canvas),
+                      referenceFill(before, w, h, c.seed.x(), c.seed.y(), clBlack, TFillStyle::Border, brush, clRed));
+        }
+    }
+}
