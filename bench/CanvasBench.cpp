@@ -1,6 +1,7 @@
 // The canvas's fills against QImage::fill of the same pixels: a solid flood
 // fill of an open 2000 by 2000 region (target: at most 4 times the fill) and
 // a whole-picture rectangle fill, the surface's Clear (at most 1.2 times).
+#include "FillBaseline.h"
 #include "toolkit/TCanvas.h"
 
 #include <QImage>
@@ -12,22 +13,10 @@ namespace {
 
 // Two colours taken in turn, so no run finds its work already done.
 constexpr TColor colors[] = {clRed, clLime};
-constexpr QRgb rgbs[] = {0xFFFF0000u, 0xFF00FF00u};
-
-void imageFill(benchmark::State& state, int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    size_t turn = 0;
-    for (auto _ : state) {
-        image.fill(rgbs[turn++ & 1]);
-        benchmark::DoNotOptimize(image.constBits());
-        benchmark::ClobberMemory();
-    }
-}
 
 void BM_QImageFill_2000x2000(benchmark::State& state)
 {
-    imageFill(state, 2000, 2000);
+    fillBaseline(state, 2000, 2000);
 }
 BENCHMARK(BM_QImageFill_2000x2000)->Unit(benchmark::kMicrosecond);
 
@@ -48,7 +37,7 @@ BENCHMARK(BM_FloodFillSolid_2000x2000)->Unit(benchmark::kMicrosecond);
 
 void BM_QImageFill_3840x2160(benchmark::State& state)
 {
-    imageFill(state, 3840, 2160);
+    fillBaseline(state, 3840, 2160);
 }
 BENCHMARK(BM_QImageFill_3840x2160)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 // board at zoom 40 on a 3840 by 2160 picture (target: at most 1.5 times the
 // fill of the picture) and one cell (at most 10 times the fill of its 80 by
 // 80 square), every colouring on.
+#include "FillBaseline.h"
 #include "drawing/MyImageU.h"
 #include "game/TBoardRenderer.h"
 #include "game/StartPositions.h"
@@ -32,20 +33,8 @@ struct ZoomedBoard {
     game::TBoardRenderer renderer{board, options};
 };
 
-void imageFill(benchmark::State& state, int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    const QRgb colours[] = {0xFF808000u, 0xFF800000u};
-    size_t turn = 0;
-    for (auto _ : state) {
-        image.fill(colours[turn++ & 1]);
-        benchmark::DoNotOptimize(image.constBits());
-        benchmark::ClobberMemory();
-    }
-}
-
-void BM_QImageFill_3840x2160(benchmark::State& state) { imageFill(state, 3840, 2160); }
-BENCHMARK(BM_QImageFill_3840x2160)->Unit(benchmark::kMicrosecond);
+// The 3840 by 2160 baseline is BM_QImageFill_3840x2160, beside the canvas
+// figures in the same program.
 
 void BM_RedrawBoard_Zoom40_3840x2160(benchmark::State& state)
 {
@@ -58,7 +47,7 @@ void BM_RedrawBoard_Zoom40_3840x2160(benchmark::State& state)
 }
 BENCHMARK(BM_RedrawBoard_Zoom40_3840x2160)->Unit(benchmark::kMicrosecond);
 
-void BM_QImageFill_80x80(benchmark::State& state) { imageFill(state, 80, 80); }
+void BM_QImageFill_80x80(benchmark::State& state) { fillBaseline(state, 80, 80); }
 BENCHMARK(BM_QImageFill_80x80)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawCell_Zoom40(benchmark::State& state)
