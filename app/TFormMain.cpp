@@ -1,9 +1,9 @@
 #include "app/TFormMain.h"
 
-#include "app/CellMapping.h"
+#include "app/ZoomFit.h"
 #include "drawing/MyImageU.h"
+#include "game/CellGeometry.h"
 #include "toolkit/FontMap.h"
-#include "toolkit/CheckedMath.h"
 #include "toolkit/TAlign.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TCheckListBox.h"
@@ -11,6 +11,7 @@
 #include "toolkit/TPanel.h"
 #include "toolkit/TRadioGroup.h"
 #include "toolkit/TTrackBar.h"
+#include "toolkit/checked/CheckedMath.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -66,7 +67,7 @@ auto guarded(F handler)
 
 } // namespace
 
-TFormMain::TFormMain() : TPegGame(static_cast<game::IGameView&>(*this))
+TFormMain::TFormMain()
 {
     buildLayout();
     finishLoading();
@@ -153,16 +154,17 @@ void TFormMain::buildLayout()
     for (const char* label : {"ペグ", "マス左下がり", "マス右下がり"})
         CheckListBoxIro->addItem(QString::fromUtf8(label));
     CheckListBoxIro->setOnClick([this] { CheckListBoxIroClick(); });
+    CheckListBoxIro->setOnCheckChange([this](int item, bool checked) { Colouring.setMark(item, checked); });
     toolkit::setAlign(CheckListBoxIro, TAlign::Top);
 
     ButtonStart = makeButton(PanelMain, "開始", QRect(16, 272, 100, 28));
     ButtonStart->setObjectName("ButtonStart");
-    connect(ButtonStart, &QPushButton::clicked, this, guarded([this] { ButtonStartClick(); }));
+    connect(ButtonStart, &QPushButton::clicked, this, guarded([this] { Game.ButtonStartClick(); }));
 
     ButtonUndo = makeButton(PanelMain, "一手戻る", QRect(16, 315, 100, 28));
     ButtonUndo->setObjectName("ButtonUndo");
     ButtonUndo->setEnabled(false);
-    connect(ButtonUndo, &QPushButton::clicked, this, guarded([this] { ButtonUndoClick(); }));
+    connect(ButtonUndo, &QPushButton::clicked, this, guarded([this] { Game.ButtonUndoClick(); }));
 
     PanelClose = new toolkit::TPanel(PanelMain);
     PanelClose->setObjectName("PanelClose");
@@ -208,7 +210,7 @@ void TFormMain::createSurface()
     Image->setOnMouseUp([this](Qt::MouseButton, int x, int y) {
         TApplication::runGuarded([&] { ImageMouseUp(x, y); });
     });
-    ButtonStartClick();
+    Game.ButtonStartClick();
     FitUnit();
     CheckListBoxIro->setCurrentItem(0);
     setWindowStateRequest(toolkit::TWindowState::Normal);
@@ -218,10 +220,10 @@ void TFormMain::ImageMouseUp(int X, int Y)
 {
     double wx = 0, wy = 0;
     Image->PixelToWorld(X, Y, wx, wy);
-    if (const auto cell = app::cellAtWorld(wx, wy))
-        CellClick(*cell);
+    if (const auto cell = game::cellAtWorld(wx, wy))
+        Game.CellClick(*cell);
     else
-        OutsideClick();
+        Game.OutsideClick();
 }
 
 void TFormMain::TrackBarUnitChange()
@@ -253,7 +255,7 @@ void TFormMain::ComputeViewCenter()
 
 void TFormMain::RadioGroupGoalClick()
 {
-    ButtonStartClick();
+    Game.ButtonStartClick();
 }
 
 void TFormMain::CheckListBoxIroClick()
@@ -287,64 +289,4 @@ void TFormMain::RedrawBoard()
 void TFormMain::refreshSurface()
 {
     Image->update();
-}
-
-void TFormMain::setGuideText(const std::string& text)
-{
-    PanelGuide->setCaption(QString::fromStdString(text));
-}
-
-void TFormMain::drawCell(game::TCellIndex cell, game::TCellLook look)
-{
-    DrawCell(cell, look == game::TCellLook::Normal);
-}
-
-void TFormMain::redrawBoard()
-{
-    RedrawBoard();
-}
-
-void TFormMain::appendRecordLine(const std::string& line)
-{
-    MemoKifu->addLine(QString::fromStdString(line));
-}
-
-void TFormMain::deleteLastRecordLine()
-{
-    MemoKifu->deleteLastLine();
-}
-
-void TFormMain::clearRecord()
-{
-    MemoKifu->clearLines();
-}
-
-void TFormMain::setUndoEnabled(bool enabled)
-{
-    ButtonUndo->setEnabled(enabled);
-}
-
-void TFormMain::setMainPanelEnabled(bool enabled)
-{
-    PanelMain->setInputEnabled(enabled);
-}
-
-int TFormMain::selectedStartPosition() const
-{
-    return RadioGroupGoal->itemIndex();
-}
-
-void TFormMain::beep()
-{
-    TApplication::beep();
-}
-
-void TFormMain::showMessage(const std::string& text)
-{
-    TApplication::showMessage(QString::fromStdString(text));
-}
-
-bool TFormMain::isChecked(game::TColouring item) const
-{
-    return CheckListBoxIro->isChecked(static_cast<int>(item));
 }

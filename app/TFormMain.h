@@ -3,10 +3,10 @@
 // text under it in the middle, the controls on the right. It owns the game
 // state, creates the drawing surface on its first resize, turns mouse
 // releases into cell clicks and keeps the board centred and zoomed.
-#include "game/IColouringOptions.h"
-#include "game/IGameView.h"
-#include "game/TBoardRenderer.h"
+#include "app/TFormMainView.h"
 #include "game/TPegGame.h"
+#include "render/TBoardRenderer.h"
+#include "render/TColouringOptions.h"
 #include "toolkit/TForm.h"
 
 #include <QPointer>
@@ -23,7 +23,7 @@ class TRadioGroup;
 class TTrackBar;
 } // namespace toolkit
 
-class TFormMain : public toolkit::TForm, public game::IGameView, public game::IColouringOptions, public game::TPegGame {
+class TFormMain : public toolkit::TForm {
     Q_OBJECT
 public:
     TFormMain();
@@ -45,6 +45,18 @@ public:
     toolkit::TPanel* PanelClose = nullptr;
     QPushButton* ButtonClose = nullptr;
 
+private:
+    // How the play logic reaches this window; made before the game.
+    TFormMainView view_{*this};
+
+public:
+    // The game: its position, its moves and its state machine.
+    game::TPegGame Game{view_};
+    // The window operations as the play logic calls them.
+    game::IGameView& gameView() { return view_; }
+    // The colouring aids, kept in step with CheckListBoxIro's marks.
+    render::TColouringOptions Colouring;
+
     // The world point shown at the centre of the drawing surface.
     double CenterX = 0;
     double CenterY = 0;
@@ -62,21 +74,6 @@ public:
     void DrawCell(game::TCellIndex I, bool Normal);
     void RedrawBoard();
 
-    // What the play logic asks of the window.
-    void setGuideText(const std::string& text) override;
-    void drawCell(game::TCellIndex cell, game::TCellLook look) override;
-    void redrawBoard() override;
-    void appendRecordLine(const std::string& line) override;
-    void deleteLastRecordLine() override;
-    void clearRecord() override;
-    void setUndoEnabled(bool enabled) override;
-    void setMainPanelEnabled(bool enabled) override;
-    int selectedStartPosition() const override;
-    void beep() override;
-    void showMessage(const std::string& text) override;
-
-    bool isChecked(game::TColouring item) const override;
-
 protected:
     void FormCreate() override;
     void FormResize() override;
@@ -86,5 +83,5 @@ private:
     void createSurface();
     void refreshSurface();
 
-    game::TBoardRenderer renderer_{Board, *this};
+    render::TBoardRenderer renderer_{Game.Board, Colouring};
 };

@@ -4,7 +4,7 @@
 // 80 square), every colouring on.
 #include "FillBaseline.h"
 #include "drawing/MyImageU.h"
-#include "game/TBoardRenderer.h"
+#include "render/TBoardRenderer.h"
 #include "game/StartPositions.h"
 
 #include <QImage>
@@ -29,8 +29,8 @@ struct ZoomedBoard {
     QWidget parent;
     TMyImage* image = nullptr;
     game::TBoardCells board;
-    game::TColouringValues options;
-    game::TBoardRenderer renderer{board, options};
+    render::TColouringOptions options;
+    render::TBoardRenderer renderer{board, options};
 };
 
 // The 3840 by 2160 baseline is BM_QImageFill_3840x2160, beside the canvas

@@ -3,7 +3,7 @@
 // 2 by 3 affine matrix, a scale in pixels per unit and a pixel origin to the
 // canvas, and a pixel comes back through the inverse.
 #include "drawing/TPixelPoint.h"
-#include "toolkit/CheckedArray.h"
+#include "toolkit/checked/CheckedArray.h"
 #include "toolkit/Colors.h"
 #include "toolkit/TCanvas.h"
 #include "toolkit/TImage.h"

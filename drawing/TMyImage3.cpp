@@ -1,7 +1,7 @@
 #include "drawing/TMyImage3.h"
 
-#include "toolkit/CheckedMath.h"
-#include "toolkit/Faults.h"
+#include "toolkit/checked/CheckedMath.h"
+#include "toolkit/checked/Faults.h"
 
 #include <cmath>
 

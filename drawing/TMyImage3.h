@@ -4,7 +4,7 @@
 // fixed by an eye point. It keeps the derived rotation and projection up to
 // date; drawing itself stays 2D.
 #include "drawing/TMyImage2.h"
-#include "toolkit/CheckedArray.h"
+#include "toolkit/checked/CheckedArray.h"
 
 // Components 1, 2, 3 are the X, Y, Z axes (world or view).
 using TVector3 = toolkit::TCheckedArray<double, 3, 1>;

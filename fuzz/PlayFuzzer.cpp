@@ -4,7 +4,7 @@
 // their end. After every step the game must still be a game: the invariants
 // below hold, what the view shows agrees with the board, and the only fault
 // that ever escapes is the range error a bad index is documented to raise.
-#include "app/CellMapping.h"
+#include "game/CellGeometry.h"
 #include "game/TPegGame.h"
 #include "game/AcceptedClicks.h"
 
@@ -190,7 +190,7 @@ public:
             // between cells are hit exactly.
             const double wx = static_cast<int8_t>(next()) / 4.0;
             const double wy = static_cast<int8_t>(next()) / 4.0;
-            if (const auto cell = app::cellAtWorld(wx, wy))
+            if (const auto cell = game::cellAtWorld(wx, wy))
                 click(*cell);
             else
                 game_.OutsideClick();

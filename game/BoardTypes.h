@@ -1,7 +1,7 @@
 #pragma once
 // The value types of the board: cells of the 9 by 10 grid, their states,
 // one jump, and what the next click on the board means.
-#include "toolkit/Faults.h"
+#include "toolkit/checked/Faults.h"
 
 #include <cstdint>
 

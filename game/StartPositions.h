@@ -2,7 +2,7 @@
 // The six compiled-in start positions: the full cross, four waypoints of a
 // full-board game, and the full 37-hole variant.
 #include "game/BoardTypes.h"
-#include "toolkit/CheckedArray.h"
+#include "toolkit/checked/CheckedArray.h"
 
 #include <array>
 #include <cstdint>
@@ -58,13 +58,44 @@ constexpr auto buildStartPositions()
 // The boards, in the cell order of `Board`.
 constexpr auto StartPositions = detail::buildStartPositions();
 
-constexpr toolkit::TCheckedArray<uint8_t, kStartPositionCount> StartPegCounts = [] {
+namespace detail {
+
+constexpr auto countStartPegs()
+{
     toolkit::TCheckedArray<uint8_t, kStartPositionCount> counts;
-    const uint8_t values[kStartPositionCount] = {33, 26, 21, 16, 11, 37};
-    for (int p = 0; p < kStartPositionCount; ++p)
-        counts[p] = values[p];
+    for (int p = 0; p < kStartPositionCount; ++p) {
+        int pegs = 0;
+        for (int cell = 0; cell < kCellCount; ++cell)
+            pegs += StartPositions[p][cell] == TCellState::csPeg ? 1 : 0;
+        counts[p] = static_cast<uint8_t>(pegs);
+    }
     return counts;
-}();
+}
+
+constexpr bool pegCountsAre(const uint8_t (&expected)[kStartPositionCount])
+{
+    for (int p = 0; p < kStartPositionCount; ++p)
+        if (countStartPegs()[p] != expected[p])
+            return false;
+    return true;
+}
+
+} // namespace detail
+
+// The number of pegs on each board, counted from the boards themselves.
+constexpr auto StartPegCounts = detail::countStartPegs();
+// A typing slip in a board above shows here, at compile time.
+static_assert(detail::pegCountsAre({33, 26, 21, 16, 11, 37}));
+
+// A cell that is outside the board on every start position, and so for the
+// whole of every game.
+constexpr TCellIndex kAlwaysOutsideCell = 0;
+static_assert([] {
+    for (int p = 0; p < kStartPositionCount; ++p)
+        if (StartPositions[p][kAlwaysOutsideCell] != TCellState::csOutside)
+            return false;
+    return true;
+}());
 
 // Labels of the start-position choice, in number order.
 constexpr const char* kStartPositionLabels[kStartPositionCount] = {

@@ -1,6 +1,6 @@
 #include "game/TPegGame.h"
 
-#include "toolkit/CheckedMath.h"
+#include "toolkit/checked/CheckedMath.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,15 +51,20 @@ bool TPegGame::AnyMove() const
     return false;
 }
 
+void TPegGame::redrawJump(int From, int To)
+{
+    view_.drawCell(toCellIndex(From), TCellLook::Normal);
+    view_.drawCell(toCellIndex((From + To) / 2), TCellLook::Normal);
+    view_.drawCell(toCellIndex(To), TCellLook::Normal);
+}
+
 void TPegGame::DoMove(int From, int To)
 {
     const int middle = (From + To) / 2;
     Board[From] = TCellState::csEmpty;
     Board[middle] = TCellState::csEmpty;
     Board[To] = TCellState::csPeg;
-    view_.drawCell(toCellIndex(From), TCellLook::Normal);
-    view_.drawCell(toCellIndex(middle), TCellLook::Normal);
-    view_.drawCell(toCellIndex(To), TCellLook::Normal);
+    redrawJump(From, To);
     PegCount = checkedSub<uint8_t>(PegCount, 1);
     MoveCount = checkedAdd<uint16_t>(MoveCount, 1);
     Moves[MoveCount] = TMoveRec{toCellIndex(From), toCellIndex(To)};
@@ -73,9 +78,7 @@ void TPegGame::UndoMove(int From, int To)
     Board[To] = TCellState::csEmpty;
     Board[middle] = TCellState::csPeg;
     Board[From] = TCellState::csPeg;
-    view_.drawCell(toCellIndex(From), TCellLook::Normal);
-    view_.drawCell(toCellIndex(middle), TCellLook::Normal);
-    view_.drawCell(toCellIndex(To), TCellLook::Normal);
+    redrawJump(From, To);
     PegCount = checkedAdd<uint8_t>(PegCount, 1);
     MoveCount = checkedSub<uint16_t>(MoveCount, 1);
     view_.deleteLastRecordLine();
@@ -175,18 +178,9 @@ void TPegGame::CellClick(int Cell)
 
 void TPegGame::OutsideClick()
 {
-    switch (State) {
-    case TPlayState::stRemoveFirst:
-    case TPlayState::stSelectPeg:
-        refuseClick();
-        break;
-    case TPlayState::stSelectTarget:
-        refuseClick();
-        view_.setMainPanelEnabled(true);
-        break;
-    case TPlayState::stGameOver:
-        break;
-    }
+    // Answered exactly as a click on a cell that is outside on every board,
+    // so the two can never drift apart.
+    CellClick(kAlwaysOutsideCell);
 }
 
 } // namespace game

@@ -5,7 +5,7 @@
 #include "game/BoardTypes.h"
 #include "game/IGameView.h"
 #include "game/StartPositions.h"
-#include "toolkit/CheckedArray.h"
+#include "toolkit/checked/CheckedArray.h"
 
 #include <cstdint>
 #include <string>
@@ -55,6 +55,9 @@ public:
     void OutsideClick();
 
 private:
+    // Redraws, in normal colours, the three cells of a jump in the order
+    // from, middle, to.
+    void redrawJump(int From, int To);
     // A peg with no jump, a hole, an outside cell: one beep, and a pending
     // choice of peg is cancelled.
     void refuseClick();

@@ -7,11 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
+# The main build makes the fuzzer in build/fuzz too; configuring the fuzzer's
+# own project there directly works with or without it.
+build_dir=${FUZZ_BUILD_DIR:-build/fuzz}
 seconds=${FUZZ_SECONDS:-60}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DPEG_BUILD_FUZZ=ON -DPEG_BUILD_TESTS=OFF -DPEG_BUILD_BENCH=OFF
-cmake --build "$build_dir" -j"$(nproc)" --target play_fuzzer
+cmake -S fuzz -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+cmake --build "$build_dir" -j"$(nproc)"
 
 # New inputs go to a scratch corpus, so the seeds stay as they are.
 work=$(mktemp -d)
@@ -19,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus"
 cp fuzz/corpus/* "$work/corpus/"
 status=0
-"$build_dir/fuzz/play_fuzzer" -max_total_time="$seconds" -max_len=512 -print_final_stats=1 \
+"$build_dir/play_fuzzer" -max_total_time="$seconds" -max_len=512 -print_final_stats=1 \
   -artifact_prefix="$build_dir/" "$work/corpus" >"$work/fuzz.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
   tail -n 60 "$work/fuzz.log"

@@ -36,6 +36,10 @@ TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent)
     // The second press of a double click is a click of its own: quick
     // clicks on an option flip it every time.
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { raiseClick(); });
+    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* changed) {
+        if (onCheckChange_)
+            onCheckChange_(row(changed), changed->checkState() == Qt::Checked);
+    });
 }
 
 void TCheckListBox::addItem(const QString& text)

@@ -31,6 +31,12 @@ public:
 
     // Run inside the application's guard.
     void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+    // Told of every change of a check mark, however it came about, so an
+    // owner can keep a copy of the marks.
+    void setOnCheckChange(std::function<void(int index, bool checked)> handler)
+    {
+        onCheckChange_ = std::move(handler);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -41,6 +47,7 @@ private:
 
     int itemHeight_ = 0;
     std::function<void()> onClick_;
+    std::function<void(int, bool)> onCheckChange_;
 };
 
 } // namespace toolkit

@@ -177,7 +177,7 @@ protected:
         // The glyph of a peg must cover its cell's centre for the picture
         // check: at the start-up zoom it is tens of pixels wide.
         ASSERT_GE(form.Image->UnitSize, 20);
-        noJumps = form.Board;
+        noJumps = form.Game.Board;
         chrome = form.size() - form.Image->size();
     }
 
@@ -241,12 +241,12 @@ protected:
     // A cell the rules would take now, or now and then any cell of the grid.
     int cellToClick()
     {
-        std::vector<int> cells = acceptedClicks(form);
+        std::vector<int> cells = acceptedClicks(form.Game);
         if (cells.empty() || chance(15))
             return randomInt(0, game::kCellCount - 1);
         // Near the end, mostly a click that keeps the game winnable, so that
         // wins come up as well as losses.
-        if (form.PegCount <= 16 && chance(80)) {
+        if (form.Game.PegCount <= 16 && chance(80)) {
             if (lost.size() > 20000)
                 lost.clear(); // keeps the soak's own memory flat
             std::vector<int> winning;
@@ -263,8 +263,8 @@ protected:
     // down to one peg.
     bool keepsWinnable(int cell)
     {
-        game::TBoardCells board = form.Board;
-        int pegs = form.PegCount;
+        game::TBoardCells board = form.Game.Board;
+        int pegs = form.Game.PegCount;
         auto jumpWins = [&](int from, int to) {
             const int middle = (from + to) / 2;
             board[from] = board[middle] = TCellState::csEmpty;
@@ -274,17 +274,17 @@ protected:
             board[to] = TCellState::csEmpty;
             return won;
         };
-        switch (form.State) {
+        switch (form.Game.State) {
         case TPlayState::stRemoveFirst:
             board[cell] = TCellState::csEmpty;
             return solvable(board, pegs - 1, lost);
         case TPlayState::stSelectPeg:
             for (const int dir : game::kDirections)
-                if (form.CanJump(cell, dir) && jumpWins(cell, cell + 2 * dir))
+                if (form.Game.CanJump(cell, dir) && jumpWins(cell, cell + 2 * dir))
                     return true;
             return false;
         case TPlayState::stSelectTarget:
-            return jumpWins(form.Selected, cell);
+            return jumpWins(form.Game.Selected, cell);
         case TPlayState::stGameOver:
             break;
         }
@@ -400,42 +400,42 @@ protected:
         const auto& start = game::StartPositions[position];
         int pegs = 0;
         for (int i = 0; i < game::kCellCount; ++i) {
-            pegs += form.Board[i] == TCellState::csPeg;
-            ASSERT_EQ(form.Board[i] == TCellState::csOutside, start[i] == TCellState::csOutside) << "cell " << i;
+            pegs += form.Game.Board[i] == TCellState::csPeg;
+            ASSERT_EQ(form.Game.Board[i] == TCellState::csOutside, start[i] == TCellState::csOutside) << "cell " << i;
         }
-        ASSERT_EQ(form.PegCount, pegs);
-        ASSERT_LE(form.MoveCount, 35);
+        ASSERT_EQ(form.Game.PegCount, pegs);
+        ASSERT_LE(form.Game.MoveCount, 35);
 
-        ASSERT_EQ(form.MemoKifu->lineCount(), form.MoveCount);
-        for (int k = 1; k <= form.MoveCount; ++k)
+        ASSERT_EQ(form.MemoKifu->lineCount(), form.Game.MoveCount);
+        for (int k = 1; k <= form.Game.MoveCount; ++k)
             ASSERT_EQ(form.MemoKifu->line(k - 1).toStdString(),
-                      game::recordLine(k, form.Moves[k].From, form.Moves[k].To));
+                      game::recordLine(k, form.Game.Moves[k].From, form.Game.Moves[k].To));
 
-        ASSERT_EQ(form.ButtonUndo->isEnabled(), form.MoveCount > 0);
-        ASSERT_EQ(form.PanelMain->isInputEnabled(), form.State != TPlayState::stSelectTarget);
-        ASSERT_EQ(form.PanelGuide->caption().toStdString(), guideOf(form.State));
+        ASSERT_EQ(form.ButtonUndo->isEnabled(), form.Game.MoveCount > 0);
+        ASSERT_EQ(form.PanelMain->isInputEnabled(), form.Game.State != TPlayState::stSelectTarget);
+        ASSERT_EQ(form.PanelGuide->caption().toStdString(), guideOf(form.Game.State));
 
         // With no jump made the board is the start, the start less the peg
         // taken off first, or, after undoing every jump, what it was before.
-        if (form.MoveCount == 0) {
+        if (form.Game.MoveCount == 0) {
             int removed = 0;
             bool sameElsewhere = true;
             for (int i = 0; i < game::kCellCount; ++i) {
-                if (noJumps[i] == TCellState::csPeg && form.Board[i] == TCellState::csEmpty)
+                if (noJumps[i] == TCellState::csPeg && form.Game.Board[i] == TCellState::csEmpty)
                     ++removed;
-                else if (noJumps[i] != form.Board[i])
+                else if (noJumps[i] != form.Game.Board[i])
                     sameElsewhere = false;
             }
             const bool removal = before == TPlayState::stRemoveFirst && removed == 1 && sameElsewhere;
-            ASSERT_TRUE(form.Board == noJumps || form.Board == start || removal)
+            ASSERT_TRUE(form.Game.Board == noJumps || form.Game.Board == start || removal)
                 << "undoing every jump does not give back the position the game started from";
-            noJumps = form.Board;
+            noJumps = form.Game.Board;
         }
 
-        const bool ended = before != TPlayState::stGameOver && form.State == TPlayState::stGameOver;
+        const bool ended = before != TPlayState::stGameOver && form.Game.State == TPlayState::stGameOver;
         ASSERT_EQ(closer.messages.size(), messagesBefore + (ended ? 1 : 0));
         if (ended) {
-            const bool won = form.PegCount <= 1;
+            const bool won = form.Game.PegCount <= 1;
             ASSERT_EQ(closer.messages.back().toStdString(), won ? game::kMessageWon : game::kMessageStuck);
             ++(won ? wins : losses);
         }
@@ -452,7 +452,7 @@ protected:
             recentred.reset();
         }
 
-        if (form.State != TPlayState::stSelectTarget)
+        if (form.Game.State != TPlayState::stSelectTarget)
             highlightKept = false;
         else if (before != TPlayState::stSelectTarget)
             highlightKept = true;
@@ -465,7 +465,7 @@ protected:
     {
         const toolkit::TCanvas& canvas = form.Image->canvas();
         for (int i = game::kFirstPlayableCell; i <= game::kLastPlayableCell; ++i) {
-            if (form.Board[i] == TCellState::csOutside)
+            if (form.Game.Board[i] == TCellState::csOutside)
                 continue;
             const QPoint p = cellCentre(i);
             const TColor shown = canvas.pixel(p.x(), p.y());
@@ -474,8 +474,8 @@ protected:
             ++checkedCells;
             const int r = i / 10;
             const int c = i % 10;
-            const bool chosen = form.State == TPlayState::stSelectTarget && i == form.Selected;
-            if (form.Board[i] == TCellState::csPeg) {
+            const bool chosen = form.Game.State == TPlayState::stSelectTarget && i == form.Game.Selected;
+            if (form.Game.Board[i] == TCellState::csPeg) {
                 if (chosen && highlightKept) {
                     ASSERT_EQ(shown, toolkit::clRed) << "the chosen peg at " << i;
                 } else {
@@ -512,7 +512,7 @@ TEST_F(Soak, RandomEventsKeepTheGameWholeAndTheBoardDrawn)
     const double rssStart = residentMiB();
     double rssWarm = rssStart;
     for (int n = 1; n <= events; ++n) {
-        const TPlayState before = form.State;
+        const TPlayState before = form.Game.State;
         const size_t messagesBefore = closer.messages.size();
         const std::string what = randomEvent();
         SCOPED_TRACE("event " + std::to_string(n) + ": " + what);

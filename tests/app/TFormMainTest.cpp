@@ -94,8 +94,8 @@ TEST_F(MainWindow, StartFitsTheZoomToTheMaximisedSurfaceAndCentresTheBoard)
     EXPECT_LE(std::abs(cellCentre(44).x() - 621 / 2), 1);
     EXPECT_EQ(cellCentre(44).y(), 492 / 2);
     EXPECT_EQ(form->Image->canvas().pixel(621 / 2, 492 / 2), toolkit::clNavy);
-    EXPECT_EQ(form->State, TPlayState::stRemoveFirst);
-    EXPECT_EQ(form->PegCount, 33);
+    EXPECT_EQ(form->Game.State, TPlayState::stRemoveFirst);
+    EXPECT_EQ(form->Game.PegCount, 33);
 }
 
 TEST_F(MainWindow, SmallerSideOf429KeepsZoom20AndTheFirstFontSize)
@@ -162,15 +162,15 @@ TEST_F(MainWindow, AWholeGameByMouseEndsInTheCongratulation)
     start(Screen::Small);
     clickWidget(form->RadioGroupGoal->findChildren<QAbstractButton*>()[4]);
     ASSERT_EQ(form->RadioGroupGoal->itemIndex(), 4);
-    ASSERT_EQ(form->PegCount, 11);
+    ASSERT_EQ(form->Game.PegCount, 11);
 
     const std::vector<std::pair<int, int>> jumps = {{34, 32}, {32, 52}, {44, 42}, {52, 54}, {54, 56},
                                                     {56, 36}, {36, 34}, {24, 44}, {45, 43}};
     for (const auto& [from, to] : jumps) {
         clickCell(from);
-        ASSERT_EQ(form->State, TPlayState::stSelectTarget) << from;
+        ASSERT_EQ(form->Game.State, TPlayState::stSelectTarget) << from;
         clickCell(to);
-        ASSERT_EQ(form->State, TPlayState::stSelectPeg) << to;
+        ASSERT_EQ(form->Game.State, TPlayState::stSelectPeg) << to;
     }
     EXPECT_EQ(form->MemoKifu->lineCount(), 9);
     EXPECT_EQ(form->MemoKifu->line(0), " 1) 34 → 32");
@@ -185,9 +185,9 @@ TEST_F(MainWindow, AWholeGameByMouseEndsInTheCongratulation)
     EXPECT_EQ(probe.seen().title, toolkit::TApplication::title());
     EXPECT_EQ(probe.seen().icon, QMessageBox::NoIcon);
     EXPECT_EQ(probe.seen().buttons, QStringList{"OK"});
-    EXPECT_EQ(form->State, TPlayState::stGameOver);
+    EXPECT_EQ(form->Game.State, TPlayState::stGameOver);
     EXPECT_EQ(form->PanelGuide->caption(), "");
-    EXPECT_EQ(form->PegCount, 1);
+    EXPECT_EQ(form->Game.PegCount, 1);
     EXPECT_EQ(beeps, 0);
     EXPECT_EQ(form->Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
     EXPECT_EQ(form->Image->canvas().pixel(cellCentre(42).x(), cellCentre(42).y()), toolkit::clWhite);
@@ -206,15 +206,15 @@ TEST_F(MainWindow, StuckGameBeepsTwiceConsolesAndUndoResumes)
     clickCell(25);
     EXPECT_EQ(probe.seen().text, "　　残　念　で　し　た　　");
     EXPECT_EQ(beepsWhenShown, 2);
-    EXPECT_EQ(form->State, TPlayState::stGameOver);
+    EXPECT_EQ(form->Game.State, TPlayState::stGameOver);
 
     clickCell(44);
     EXPECT_EQ(beeps, 2) << "clicks after the end do nothing";
 
     clickWidget(form->ButtonUndo);
-    EXPECT_EQ(form->State, TPlayState::stSelectPeg);
+    EXPECT_EQ(form->Game.State, TPlayState::stSelectPeg);
     EXPECT_EQ(form->MemoKifu->lineCount(), 2);
-    EXPECT_EQ(form->Board[45], TCellState::csPeg);
+    EXPECT_EQ(form->Game.Board[45], TCellState::csPeg);
     EXPECT_EQ(form->PanelGuide->caption(), "移動するペグを選んでください");
 }
 
@@ -223,8 +223,8 @@ TEST_F(MainWindow, ReleasesBesideTheGridAreOutsideClicks)
     start(Screen::Small);
     ASSERT_EQ(form->Image->UnitSize, 20);
     clickCell(44);
-    ASSERT_EQ(form->State, TPlayState::stSelectPeg);
-    const auto board = form->Board;
+    ASSERT_EQ(form->Game.State, TPlayState::stSelectPeg);
+    const auto board = form->Game.Board;
 
     // (14, 0) lies right of the grid: it no longer wraps onto cell 51;
     // (14, -10) and (0, -10) lie above it.
@@ -236,14 +236,14 @@ TEST_F(MainWindow, ReleasesBesideTheGridAreOutsideClicks)
         QTest::qWait(5);
         EXPECT_FALSE(probe.seen().opened) << "no range-check box";
         EXPECT_EQ(beeps, before + 1);
-        EXPECT_TRUE(form->Board == board);
+        EXPECT_TRUE(form->Game.Board == board);
     }
 
     // With a peg chosen, a release beside the grid cancels the choice.
     clickCell(46);
-    ASSERT_EQ(form->State, TPlayState::stSelectTarget);
+    ASSERT_EQ(form->Game.State, TPlayState::stSelectTarget);
     clickSurface(worldToSurface(14, 0));
-    EXPECT_EQ(form->State, TPlayState::stSelectPeg);
+    EXPECT_EQ(form->Game.State, TPlayState::stSelectPeg);
     EXPECT_EQ(form->Image->canvas().pixel(cellCentre(46).x(), cellCentre(46).y()), toolkit::clNavy);
 }
 
@@ -256,8 +256,8 @@ TEST_F(MainWindow, PressOnTheBoardReleasedOverTheRecordIsHandledThere)
     QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, onPeg);
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, overRecord);
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(form->Board[44], TCellState::csPeg);
-    EXPECT_EQ(form->State, TPlayState::stRemoveFirst);
+    EXPECT_EQ(form->Game.Board[44], TCellState::csPeg);
+    EXPECT_EQ(form->Game.State, TPlayState::stRemoveFirst);
 
     // A release over the record that still maps onto the grid acts on that
     // cell: with the board moved left, the record box covers column 1.
@@ -266,8 +266,8 @@ TEST_F(MainWindow, PressOnTheBoardReleasedOverTheRecordIsHandledThere)
     ASSERT_LT(cell41.x(), 153) << "cell 41 lies under the record box";
     QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, surfaceToWindow(cellCentre(44)));
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, cell41);
-    EXPECT_EQ(form->Board[41], TCellState::csEmpty);
-    EXPECT_EQ(form->State, TPlayState::stSelectPeg);
+    EXPECT_EQ(form->Game.Board[41], TCellState::csEmpty);
+    EXPECT_EQ(form->Game.State, TPlayState::stSelectPeg);
 }
 
 TEST_F(MainWindow, RightHandPanelIgnoresInputWhileAPegIsChosen)
@@ -275,20 +275,20 @@ TEST_F(MainWindow, RightHandPanelIgnoresInputWhileAPegIsChosen)
     start(Screen::Small);
     clickCell(44);
     clickCell(46);
-    ASSERT_EQ(form->State, TPlayState::stSelectTarget);
+    ASSERT_EQ(form->Game.State, TPlayState::stSelectTarget);
     clickWidget(form->ButtonStart);
     clickWidget(form->RadioGroupGoal->findChildren<QAbstractButton*>()[2]);
     clickWidget(form->ButtonClose);
-    EXPECT_EQ(form->State, TPlayState::stSelectTarget);
+    EXPECT_EQ(form->Game.State, TPlayState::stSelectTarget);
     EXPECT_EQ(form->RadioGroupGoal->itemIndex(), 0);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->ButtonStart->isEnabled()) << "not greyed";
 
     clickCell(44);
-    EXPECT_EQ(form->State, TPlayState::stSelectPeg);
+    EXPECT_EQ(form->Game.State, TPlayState::stSelectPeg);
     clickWidget(form->ButtonUndo);
     EXPECT_EQ(form->MemoKifu->lineCount(), 0);
-    EXPECT_EQ(form->State, TPlayState::stSelectPeg);
+    EXPECT_EQ(form->Game.State, TPlayState::stSelectPeg);
 }
 
 TEST_F(MainWindow, StartPositionChoiceAndColouringOptions)
@@ -302,7 +302,7 @@ TEST_F(MainWindow, StartPositionChoiceAndColouringOptions)
     EXPECT_EQ(form->MemoKifu->lineCount(), 1);
     // A different one starts a game at once.
     clickWidget(form->RadioGroupGoal->findChildren<QAbstractButton*>()[5]);
-    EXPECT_EQ(form->PegCount, 37);
+    EXPECT_EQ(form->Game.PegCount, 37);
     EXPECT_EQ(form->MemoKifu->lineCount(), 0);
     EXPECT_FALSE(form->ButtonUndo->isEnabled());
 
@@ -325,11 +325,11 @@ TEST_F(MainWindow, AFaultInAHandlerShowsTheErrorBoxAndTheProgramGoesOn)
     EXPECT_EQ(probe.seen().text, "範囲チェックエラー.");
     EXPECT_EQ(probe.seen().icon, QMessageBox::Critical);
     EXPECT_EQ(probe.seen().title, toolkit::TApplication::title());
-    EXPECT_EQ(form->PegCount, 33) << "nothing changed";
+    EXPECT_EQ(form->Game.PegCount, 33) << "nothing changed";
 
     form->RadioGroupGoal->setItemIndex(3);
     clickWidget(form->ButtonStart);
-    EXPECT_EQ(form->PegCount, 16);
+    EXPECT_EQ(form->Game.PegCount, 16);
 }
 
 TEST_F(MainWindow, RecordBoxShowsTheNewestLineAndDeletesItsLastLine)
@@ -337,11 +337,11 @@ TEST_F(MainWindow, RecordBoxShowsTheNewestLineAndDeletesItsLastLine)
     start(Screen::Small);
     auto* memo = form->MemoKifu;
     for (int i = 1; i <= 40; ++i)
-        form->appendRecordLine(game::recordLine(i, 46, 44));
+        form->gameView().appendRecordLine(game::recordLine(i, 46, 44));
     EXPECT_EQ(memo->lineCount(), 40);
     EXPECT_EQ(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->maximum());
     EXPECT_GT(memo->verticalScrollBar()->maximum(), 0);
-    form->deleteLastRecordLine();
+    form->gameView().deleteLastRecordLine();
     EXPECT_EQ(memo->lineCount(), 39);
     EXPECT_EQ(memo->line(38), "39) 46 → 44");
 }

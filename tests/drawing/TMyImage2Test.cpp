@@ -1,6 +1,6 @@
 #include "DrawingSurface.h"
 
-#include "toolkit/Faults.h"
+#include "toolkit/checked/Faults.h"
 
 #include <cstdint>
 #include <functional>

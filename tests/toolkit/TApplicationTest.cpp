@@ -1,5 +1,5 @@
 #include "toolkit/TApplication.h"
-#include "toolkit/Faults.h"
+#include "toolkit/checked/Faults.h"
 #include "toolkit/ModalBoxProbe.h"
 
 #include <QGuiApplication>

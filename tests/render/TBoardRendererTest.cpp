@@ -1,4 +1,4 @@
-#include "game/TBoardRenderer.h"
+#include "render/TBoardRenderer.h"
 
 #include "drawing/MyImageU.h"
 #include "game/TPegGame.h"
@@ -60,8 +60,8 @@ protected:
     TMyImage* image = nullptr;
     RecordingView view;
     game::TPegGame game{view};
-    game::TColouringValues options;
-    game::TBoardRenderer renderer{game.Board, options};
+    render::TColouringOptions options;
+    render::TBoardRenderer renderer{game.Board, options};
 };
 
 bool isDark(TColor c)

@@ -1,7 +1,7 @@
 #pragma once
 // Integer and floating-point arithmetic that raises the toolkit's faults
 // instead of wrapping, saturating or producing infinities silently.
-#include "toolkit/Faults.h"
+#include "toolkit/checked/Faults.h"
 
 #include <cmath>
 #include <concepts>

@@ -1,4 +1,4 @@
-#include "app/CellMapping.h"
+#include "game/CellGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(CellAtWorld, CentresBordersAndPointsBesideTheGrid)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
-        const auto cell = app::cellAtWorld(c.x, c.y);
+        const auto cell = game::cellAtWorld(c.x, c.y);
         EXPECT_EQ(cell.has_value(), c.cell.has_value());
         if (cell && c.cell) {
             EXPECT_EQ(*cell, *c.cell);
@@ -34,11 +34,28 @@ TEST(CellAtWorld, CentresBordersAndPointsBesideTheGrid)
     }
 }
 
-TEST(FitUnitPosition, SmallerSideOverTwentyOne)
+TEST(CellGeometry, SquaresAndCentresOfTheGrid)
 {
-    EXPECT_EQ(app::fitUnitPosition(800, 630), 30);
-    EXPECT_EQ(app::fitUnitPosition(1000, 1000), 47); // the track bar clamps it to 40
-    EXPECT_EQ(app::fitUnitPosition(800, 40), 1);     // and this to 3
-    EXPECT_EQ(app::fitUnitPosition(1000, 420), 20);
-    EXPECT_EQ(app::fitUnitPosition(1000, 440), 20);
+    const struct {
+        int cell;
+        double left, top, centreX, centreY;
+    } cases[] = {
+        {44, -1, -1, 0, 0},  // the centre hole
+        {13, -3, -7, -2, -6}, // row 1, column 3: the top arm's left cell
+        {0, -9, -9, -8, -8},
+        {89, 9, 7, 10, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        const auto square = game::cellSquare(static_cast<game::TCellIndex>(c.cell));
+        EXPECT_EQ(square.Left, c.left);
+        EXPECT_EQ(square.Top, c.top);
+        EXPECT_EQ(square.Right, c.left + 2);
+        EXPECT_EQ(square.Bottom, c.top + 2);
+        const auto centre = game::cellCentre(static_cast<game::TCellIndex>(c.cell));
+        EXPECT_EQ(centre.X, c.centreX);
+        EXPECT_EQ(centre.Y, c.centreY);
+        // The centre maps back to its own cell.
+        EXPECT_EQ(game::cellAtWorld(centre.X, centre.Y), std::optional<game::TCellIndex>(c.cell));
+    }
 }

@@ -1,5 +1,5 @@
-#include "toolkit/CheckedArray.h"
-#include "toolkit/CheckedMath.h"
+#include "toolkit/checked/CheckedArray.h"
+#include "toolkit/checked/CheckedMath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,16 @@
-#include "game/TBoardRenderer.h"
+#include "render/TBoardRenderer.h"
 
 #include "drawing/MyImageU.h"
+#include "game/CellGeometry.h"
 #include "toolkit/Colors.h"
 
 #include <array>
 #include <cstdio>
 #include <string>
 
-namespace game {
+namespace render {
 
+using namespace game;
 using namespace toolkit;
 
 namespace {
@@ -32,10 +34,10 @@ constexpr const char* kPegGlyph = "●";
 
 void TBoardRenderer::DrawCell(TMyImage2& image, TCellIndex I, TCellLook look) const
 {
-    const int r = I / kColumns;
-    const int c = I % kColumns;
-    const double centreX = 2 * c - 8;
-    const double centreY = 2 * r - 8;
+    const int r = rowOf(I);
+    const int c = columnOf(I);
+    const TCellSquare square = cellSquare(I);
+    const TWorldPoint centre = cellCentre(I);
 
     image.SetBrushColor(clWhite);
     image.SetBrushStyle(TBrushStyle::Solid);
@@ -43,17 +45,17 @@ void TBoardRenderer::DrawCell(TMyImage2& image, TCellIndex I, TCellLook look) co
     image.SetPenWidth(3);
     // The fill stops at its temporary frame, not at black, so it covers the
     // old peg and digits too.
-    image.FillRectW(2 * c - 7, 2 * c - 9, 2 * r - 7, 2 * r - 9);
+    image.FillRectW(square.Right, square.Left, square.Bottom, square.Top);
 
-    if (options_.isChecked(TColouring::DownLeftCells)) {
+    if (options_.downLeftCells) {
         image.SetBrushStyle(TBrushStyle::Solid);
         image.SetBrushColor(kDownLeftTints[(r + c + 1) % 3]);
-        image.FloodFillW(clBlack, TFillStyle::Border, centreX, centreY);
+        image.FloodFillW(clBlack, TFillStyle::Border, centre.X, centre.Y);
     }
-    if (options_.isChecked(TColouring::DownRightCells)) {
+    if (options_.downRightCells) {
         image.SetBrushStyle(TBrushStyle::DiagCross);
         image.SetBrushColor(kDownRightHatches[(2 * r + c) % 3]);
-        image.FloodFillW(clBlack, TFillStyle::Border, centreX, centreY);
+        image.FloodFillW(clBlack, TFillStyle::Border, centre.X, centre.Y);
     }
 
     image.SetBrushStyle(TBrushStyle::Clear);
@@ -61,10 +63,10 @@ void TBoardRenderer::DrawCell(TMyImage2& image, TCellIndex I, TCellLook look) co
         TColor colour = clNavy;
         if (look == TCellLook::Highlighted)
             colour = clRed;
-        else if (options_.isChecked(TColouring::PegParity))
+        else if (options_.pegParity)
             colour = kPegColours[(r % 2) * 2 + (c % 2)];
         image.SetFontColor(colour);
-        image.TextOutW(0, 0, centreX, centreY, kPegGlyph);
+        image.TextOutW(0, 0, centre.X, centre.Y, kPegGlyph);
     }
 
     const int size = image.canvas().fontSize();
@@ -72,7 +74,7 @@ void TBoardRenderer::DrawCell(TMyImage2& image, TCellIndex I, TCellLook look) co
     image.SetFontColor(clBlack);
     char digits[8];
     std::snprintf(digits, sizeof digits, "%2d", static_cast<int>(I));
-    image.TextOutW(3, -3, 2 * c - 9, 2 * r - 9, digits);
+    image.TextOutW(3, -3, square.Left, square.Top, digits);
 
     image.SetFontSize(size);
     image.SetBrushStyle(TBrushStyle::Solid);
@@ -86,4 +88,4 @@ void TBoardRenderer::RedrawBoard(TMyImage2& image) const
             DrawCell(image, static_cast<TCellIndex>(i), TCellLook::Normal);
 }
 
-} // namespace game
+} // namespace render

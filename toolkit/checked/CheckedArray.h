@@ -1,7 +1,7 @@
 #pragma once
 // A fixed-size array whose index is checked before any element is touched,
 // with a first index of the caller's choosing (matrices here start at 1).
-#include "toolkit/Faults.h"
+#include "toolkit/checked/Faults.h"
 
 #include <array>
 #include <concepts>

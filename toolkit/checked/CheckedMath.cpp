@@ -1,4 +1,4 @@
-#include "toolkit/CheckedMath.h"
+#include "toolkit/checked/CheckedMath.h"
 
 #include <limits>
 
