@@ -104,38 +104,37 @@ void TMyImage2::PixelToWorld(int32_t PX, int32_t PY, double& X, double& Y) const
     Y = y;
 }
 
+TPixelPoint TMyImage2::toPixel(double X, double Y) const
+{
+    TPixelPoint p;
+    WorldToPixel(X, Y, p.X, p.Y);
+    return p;
+}
+
 void TMyImage2::MoveToW(double X, double Y)
 {
-    int32_t px = 0;
-    int32_t py = 0;
-    WorldToPixel(X, Y, px, py);
-    canvas().moveTo(px, py);
+    const TPixelPoint p = toPixel(X, Y);
+    canvas().moveTo(p.X, p.Y);
 }
 
 void TMyImage2::LineToW(double X, double Y)
 {
-    int32_t px = 0;
-    int32_t py = 0;
-    WorldToPixel(X, Y, px, py);
-    canvas().lineTo(px, py);
+    const TPixelPoint p = toPixel(X, Y);
+    canvas().lineTo(p.X, p.Y);
 }
 
 void TMyImage2::FloodFillW(TColor Color, TFillStyle FillStyle, double X, double Y)
 {
-    int32_t px = 0;
-    int32_t py = 0;
-    WorldToPixel(X, Y, px, py);
-    canvas().floodFill(px, py, Color, FillStyle);
+    const TPixelPoint p = toPixel(X, Y);
+    canvas().floodFill(p.X, p.Y, Color, FillStyle);
 }
 
 void TMyImage2::FillAtW(TFillStyle FillStyle, double X, double Y)
 {
-    int32_t px = 0;
-    int32_t py = 0;
-    WorldToPixel(X, Y, px, py);
+    const TPixelPoint p = toPixel(X, Y);
     TCanvas& c = canvas();
-    const TColor color = FillStyle == TFillStyle::Border ? c.penColor() : c.pixel(px, py);
-    c.floodFill(px, py, color, FillStyle);
+    const TColor color = FillStyle == TFillStyle::Border ? c.penColor() : c.pixel(p.X, p.Y);
+    c.floodFill(p.X, p.Y, color, FillStyle);
 }
 
 void TMyImage2::FrameRectW(double X1, double X2, double Y1, double Y2)
@@ -162,9 +161,7 @@ void TMyImage2::FillRectW(double X1, double X2, double Y1, double Y2)
 
 void TMyImage2::TextOutW(int8_t HAlign, int8_t VAlign, double X, double Y, const std::string& S)
 {
-    int32_t px = 0;
-    int32_t py = 0;
-    WorldToPixel(X, Y, px, py);
+    const auto [px, py] = toPixel(X, Y);
     TCanvas& c = canvas();
     const int32_t w = c.textWidth(S);
     const int32_t h = c.textHeight(S);

@@ -55,4 +55,8 @@ public:
     // HAlign / VAlign in pixels: 0 centres, positive puts the text right of /
     // above the point by that much, negative left of / below it.
     void TextOutW(int8_t HAlign, int8_t VAlign, double X, double Y, const std::string& S);
+
+private:
+    // WorldToPixel as one value, for the drawing operations.
+    TPixelPoint toPixel(double X, double Y) const;
 };
