@@ -123,17 +123,6 @@ private:
     const game::TBoardCells* board_ = nullptr;
 };
 
-const char* guideOf(TPlayState s)
-{
-    switch (s) {
-    case TPlayState::stGameOver: return "";
-    case TPlayState::stRemoveFirst: return game::kGuideRemoveFirst;
-    case TPlayState::stSelectPeg: return game::kGuideSelectPeg;
-    case TPlayState::stSelectTarget: return game::kGuideSelectTarget;
-    }
-    broken("State holds no state");
-}
-
 bool isOutside(TCellState s) { return s == TCellState::csOutside; }
 
 // What the window's controls and its mouse handler do, on the game and the
@@ -335,7 +324,9 @@ private:
 
         // What the window shows and allows.
         require(view.shown == board, "a cell is shown other than it is");
-        require(view.guide == guideOf(game_.State), "the guide text is not the state's");
+        const char* guide = game::guideTextOf(game_.State);
+        require(guide != nullptr, "State holds no state");
+        require(view.guide == guide, "the guide text is not the state's");
         require(view.undoEnabled == (game_.MoveCount > 0), "undo is enabled exactly when a jump was made");
         require(view.panelEnabled == (game_.State != TPlayState::stSelectTarget),
                 "the panel is closed exactly while a peg is chosen");

@@ -17,16 +17,23 @@ std::string recordLine(int number, int from, int to)
     return buffer;
 }
 
+const char* guideTextOf(TPlayState state)
+{
+    switch (state) {
+    case TPlayState::stGameOver: return "";
+    case TPlayState::stRemoveFirst: return kGuideRemoveFirst;
+    case TPlayState::stSelectPeg: return kGuideSelectPeg;
+    case TPlayState::stSelectTarget: return kGuideSelectTarget;
+    }
+    return nullptr;
+}
+
 void TPegGame::SetState(TPlayState S)
 {
     State = S;
-    switch (S) {
-    case TPlayState::stGameOver: view_.setGuideText(""); break;
-    case TPlayState::stRemoveFirst: view_.setGuideText(kGuideRemoveFirst); break;
-    case TPlayState::stSelectPeg: view_.setGuideText(kGuideSelectPeg); break;
-    case TPlayState::stSelectTarget: view_.setGuideText(kGuideSelectTarget); break;
-    default: break; // an unknown state keeps the text it had
-    }
+    // An unknown state keeps the text it had.
+    if (const char* text = guideTextOf(S))
+        view_.setGuideText(text);
 }
 
 bool TPegGame::CanJump(int From, int Dir) const

@@ -19,6 +19,9 @@ inline constexpr const char* kGuideSelectTarget = "移動する空きマスを�
 inline constexpr const char* kMessageWon = "　　お　め　で　と　う　　";
 inline constexpr const char* kMessageStuck = "　　残　念　で　し　た　　";
 
+// The guide text of a state, or null for a value that names no state.
+const char* guideTextOf(TPlayState state);
+
 // The record line of the jump with the given number: " 1) 46 → 44".
 std::string recordLine(int number, int from, int to);
 

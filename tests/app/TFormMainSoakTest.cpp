@@ -79,17 +79,6 @@ double residentMiB()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-const char* guideOf(TPlayState s)
-{
-    switch (s) {
-    case TPlayState::stGameOver: return "";
-    case TPlayState::stRemoveFirst: return game::kGuideRemoveFirst;
-    case TPlayState::stSelectPeg: return game::kGuideSelectPeg;
-    case TPlayState::stSelectTarget: return game::kGuideSelectTarget;
-    }
-    return "?";
-}
-
 // Whether a position can still be played down to one peg; positions found
 // lost are kept in `lost`, keyed by their pegs and their kind of board.
 bool solvable(game::TBoardCells& board, int pegs, std::unordered_set<uint64_t>& lost)
@@ -413,7 +402,9 @@ protected:
 
         ASSERT_EQ(form.ButtonUndo->isEnabled(), form.Game.MoveCount > 0);
         ASSERT_EQ(form.PanelMain->isInputEnabled(), form.Game.State != TPlayState::stSelectTarget);
-        ASSERT_EQ(form.PanelGuide->caption().toStdString(), guideOf(form.Game.State));
+        const char* guide = game::guideTextOf(form.Game.State);
+        ASSERT_NE(guide, nullptr) << "State holds no state";
+        ASSERT_EQ(form.PanelGuide->caption().toStdString(), guide);
 
         // With no jump made the board is the start, the start less the peg
         // taken off first, or, after undoing every jump, what it was before.
