@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Start-up figures under Xvfb: for the game and for a minimal Qt window,
-# taken in turn, the time from the process start to the window mapped and
-# drawn, and the resident memory 2 s after start. Prints medians and ratios.
+# Start-up figures under Xvfb: for the game and two baselines, an empty Qt
+# window and one that shows a line of Japanese in IPAGothic, taken in turn,
+# the time from the process start to the window mapped and drawn, and the
+# resident memory 2 s after start. Prints medians and the ratios of the game
+# to each baseline.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,11 +11,12 @@ build_dir=${1:-build}
 runs=${2:-7}
 
 if [ -z "${STARTUP_INSIDE_XVFB:-}" ]; then
-  cmake --build "$build_dir" --target pegsolitaire minimal_qt_window startup_watch > /dev/null
+  cmake --build "$build_dir" --target pegsolitaire minimal_qt_window japanese_label_window startup_watch > /dev/null
   export STARTUP_INSIDE_XVFB=1
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build_dir" "$runs"
 fi
 unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 watch=$build_dir/bench/startup_watch
 results=$(mktemp)
@@ -21,21 +24,31 @@ for i in $(seq 1 "$runs"); do
   # The game: the centre hole's navy peg, 1 px inside the board panel right
   # of the 153 px record, at the middle of the 621 by 492 surface.
   echo "game $("$watch" 463 247 000080 "$build_dir/pegsolitaire")" >> "$results"
-  # The baseline: its plain window background.
-  echo "baseline $("$watch" 10 10 efefef "$build_dir/bench/minimal_qt_window")" >> "$results"
+  # The empty window: its plain background.
+  echo "empty $("$watch" 10 10 efefef "$build_dir/bench/minimal_qt_window")" >> "$results"
+  # The Japanese label: its olive background.
+  echo "label $("$watch" 10 10 808000 "$build_dir/bench/japanese_label_window")" >> "$results"
 done
 
 python3 - "$results" <<'PY'
 import statistics, sys
+# The game's picture on this 1280 by 1024 screen with no window manager: the
+# maximised board area, the screen less the record box, the right-hand
+# panel and the guide strip, 4 bytes a pixel.
+picture_kb = (1280 - 153 - 134) * (1024 - 41) * 4 / 1024
 rows = {}
 for line in open(sys.argv[1]):
     f = line.split()
     rows.setdefault(f[0], []).append((float(f[2]), float(f[4]), int(f[6])))
 def med(name, i):
     return statistics.median(r[i] for r in rows[name])
-print(f"runs: {len(rows['game'])} each, alternating")
+print(f"runs: {len(rows['game'])} each, alternating game, empty window, Japanese label")
 for label, i in (("mapped (ms)", 0), ("drawn (ms)", 1), ("RSS at 2 s (kB)", 2)):
-    g, b = med("game", i), med("baseline", i)
-    print(f"{label:18} game {g:9.1f}  baseline {b:9.1f}  ratio {g / b:5.2f}  difference {g - b:9.1f}")
+    g, e, j = med("game", i), med("empty", i), med("label", i)
+    print(f"{label:16} game {g:9.1f}  empty {e:9.1f}  label {j:9.1f}  "
+          f"game/label {g / j:5.2f}  game/empty {g / e:5.2f}  label/empty {j / e:5.2f}")
+budget = med("label", 2) + picture_kb + 5 * 1024
+print(f"memory budget: label {med('label', 2):.0f} kB + picture {picture_kb:.0f} kB + 5 MB = {budget:.0f} kB;"
+      f" game {med('game', 2):.0f} kB")
 PY
 rm -f "$results"
