@@ -7,7 +7,9 @@
 // PEG_SOAK_EVENTS sets the number of events (a long run prints the resident
 // memory at its start and end), PEG_SOAK_SEED the seed.
 #include "app/TFormMain.h"
+#include "app/BoxCloser.h"
 #include "game/AcceptedClicks.h"
+#include "game/Solvable.h"
 #include "drawing/MyImageU.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TCheckListBox.h"
@@ -78,64 +80,6 @@ double residentMiB()
     }
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
-
-// Whether a position can still be played down to one peg; positions found
-// lost are kept in `lost`, keyed by their pegs and their kind of board.
-bool solvable(game::TBoardCells& board, int pegs, std::unordered_set<uint64_t>& lost)
-{
-    if (pegs == 1)
-        return true;
-    uint64_t key = board[22] == TCellState::csOutside ? 0 : 1; // the variant has a hole there
-    for (int i = game::kFirstPlayableCell; i <= game::kLastPlayableCell; ++i)
-        key = (key << 1) ^ (board[i] == TCellState::csPeg ? 1 : 0) ^ (key >> 63);
-    if (lost.count(key))
-        return false;
-    for (int from = game::kFirstPlayableCell; from <= game::kLastPlayableCell; ++from) {
-        if (board[from] != TCellState::csPeg)
-            continue;
-        for (const int dir : game::kDirections) {
-            if (board[from + dir] != TCellState::csPeg || board[from + 2 * dir] != TCellState::csEmpty)
-                continue;
-            board[from] = board[from + dir] = TCellState::csEmpty;
-            board[from + 2 * dir] = TCellState::csPeg;
-            const bool won = solvable(board, pegs - 1, lost);
-            board[from] = board[from + dir] = TCellState::csPeg;
-            board[from + 2 * dir] = TCellState::csEmpty;
-            if (won)
-                return true;
-        }
-    }
-    lost.insert(key);
-    return false;
-}
-
-// Answers every box and closes every menu as soon as the event loop turns,
-// inside the box's own loop included, keeping what the boxes said.
-class BoxCloser {
-public:
-    BoxCloser()
-    {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { closeAll(); });
-        timer_.start();
-    }
-
-    std::vector<QString> messages;
-    std::vector<QString> errors;
-
-private:
-    void closeAll()
-    {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            (box->icon() == QMessageBox::Critical ? errors : messages).push_back(box->text());
-            QTest::keyClick(box, Qt::Key_Escape);
-        }
-    }
-
-    QTimer timer_;
-};
 
 // QTest warns of every mouse event past the window's edge; here they are
 // meant, thousands of them.
