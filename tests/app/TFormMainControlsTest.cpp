@@ -1,0 +1,94 @@
+// The controls as a player meets them in the whole window: how the undo
+// button looks, what the keyboard reaches, the record box's own undo, the
+// language of every text and the message boxes.
+#include "app/MainWindowFixture.h"
+#include "toolkit/Faults.h"
+#include "toolkit/ModalBoxProbe.h"
+#include "toolkit/PopupMenuProbe.h"
+#include "toolkit/TCheckListBox.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TPanel.h"
+#include "toolkit/TRadioGroup.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+#include <algorithm>
+
+using game::TPlayState;
+using toolkit::TApplication;
+
+namespace {
+
+class Controls : public MainWindow {
+protected:
+    void startActive()
+    {
+        start(Screen::Small);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    static bool inside(const QWidget* area, const QWidget* w) { return w && (w == area || area->isAncestorOf(w)); }
+
+    void rightClick(QWidget* w)
+    {
+        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, w->mapTo(form.get(), w->rect().center()));
+    }
+
+    toolkit::TColor pixelAtCell(int cell) const
+    {
+        const QPoint p = cellCentre(cell);
+        return form->Image->canvas().pixel(p.x(), p.y());
+    }
+};
+
+TEST_F(Controls, TabWalksTheRecordStartChoiceAndColouringsButNeverTheButtons)
+{
+    startActive();
+    form->MemoKifu->setFocus();
+    QList<QWidget*> visited;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(window(), Qt::Key_Tab);
+        visited << focus();
+    }
+    auto reached = [&](const QWidget* area) {
+        return std::any_of(visited.begin(), visited.end(), [&](const QWidget* w) { return inside(area, w); });
+    };
+    EXPECT_EQ(form->MemoKifu->toPlainText(), QString()) << "no Tab typed";
+    EXPECT_TRUE(reached(form->RadioGroupGoal));
+    EXPECT_TRUE(reached(form->CheckListBoxIro));
+    EXPECT_TRUE(reached(form->MemoKifu)) << "and round again";
+    for (QWidget* button : {form->ButtonStart, form->ButtonUndo, form->ButtonClose})
+        EXPECT_FALSE(reached(button)) << button->objectName().toStdString();
+}
+
+TEST_F(Controls, TheRecordBoxsOwnUndoLeavesTheRecordAlone)
+{
+    startActive();
+    auto* memo = form->MemoKifu;
+    clickCell(44);
+    clickCell(46), clickCell(44);
+    clickCell(43), clickCell(45);
+    ASSERT_EQ(memo->lineCount(), 2);
+
+    memo->setFocus();
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->lineCount(), 2);
+    EXPECT_EQ(memo->line(1), " 2) 43 → 45");
+
+    clickWidget(form->ButtonUndo);
+    ASSERT_EQ(memo->lineCount(), 1);
+    memo->setFocus();
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(window(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), " 1) 46 → 44\n") << "the jump taken back stays gone";
+}
+
+} // namespace
