@@ -48,6 +48,46 @@ protected:
     }
 };
 
+// The darkest pixel of a button's face, inside its frame: its caption.
+QColor darkestOfFace(const QImage& img)
+{
+    QColor darkest(Qt::white);
+    for (int y = 4; y < img.height() - 4; ++y)
+        for (int x = 4; x < img.width() - 4; ++x)
+            if (const QColor c = img.pixelColor(x, y); qGray(c.rgb()) < qGray(darkest.rgb()))
+                darkest = c;
+    return darkest;
+}
+
+TEST_F(Controls, UndoButtonLooksDisabledExactlyWhenItIsLockedPanelOrNot)
+{
+    start(Screen::Small);
+    auto* undo = form->ButtonUndo;
+    auto shot = [undo] { return undo->grab().toImage(); };
+
+    ASSERT_FALSE(undo->isEnabled());
+    const QImage disabledOpen = shot();
+    clickCell(44), clickCell(46);
+    ASSERT_FALSE(form->PanelMain->isInputEnabled());
+    ASSERT_FALSE(undo->isEnabled());
+    const QImage disabledLocked = shot();
+    clickCell(44);
+    ASSERT_TRUE(form->PanelMain->isInputEnabled());
+    ASSERT_TRUE(undo->isEnabled());
+    const QImage enabledOpen = shot();
+    clickCell(43);
+    ASSERT_FALSE(form->PanelMain->isInputEnabled());
+    const QImage enabledLocked = shot();
+
+    EXPECT_EQ(darkestOfFace(enabledOpen), QColor(Qt::black)) << "black caption";
+    const QColor grey = darkestOfFace(disabledOpen);
+    EXPECT_GE(std::min({grey.red(), grey.green(), grey.blue()}), 96) << "greyed, not black: " << grey.name().toStdString();
+    EXPECT_LE(grey.lightness(), 170) << "yet readable";
+    // The lock changes nothing of the look.
+    EXPECT_EQ(enabledLocked, enabledOpen);
+    EXPECT_EQ(disabledLocked, disabledOpen);
+}
+
 TEST_F(Controls, TabWalksTheRecordStartChoiceAndColouringsButNeverTheButtons)
 {
     startActive();
@@ -66,6 +106,25 @@ TEST_F(Controls, TabWalksTheRecordStartChoiceAndColouringsButNeverTheButtons)
     EXPECT_TRUE(reached(form->MemoKifu)) << "and round again";
     for (QWidget* button : {form->ButtonStart, form->ButtonUndo, form->ButtonClose})
         EXPECT_FALSE(reached(button)) << button->objectName().toStdString();
+}
+
+TEST_F(Controls, AButtonTakesTheFocusWhenClickedAndTheLockDropsIt)
+{
+    startActive();
+    for (QWidget* button : {form->ButtonStart, form->ButtonUndo, form->ButtonClose})
+        EXPECT_EQ(button->focusPolicy(), Qt::ClickFocus) << button->objectName().toStdString();
+
+    clickWidget(form->ButtonStart);
+    EXPECT_EQ(focus(), form->ButtonStart);
+    clickCell(44), clickCell(46); // a peg chosen: the panel locks
+    EXPECT_FALSE(inside(form->PanelMain, focus()));
+    clickCell(44); // the jump opens it again; the focus stays out
+    EXPECT_FALSE(inside(form->PanelMain, focus()));
+
+    clickCell(43), clickCell(45);
+    clickWidget(form->ButtonUndo); // one jump is left to take back
+    EXPECT_EQ(focus(), form->ButtonUndo);
+    EXPECT_EQ(form->MoveCount, 1);
 }
 
 TEST_F(Controls, TheRecordBoxsOwnUndoLeavesTheRecordAlone)
