@@ -127,6 +127,20 @@ TEST_F(Controls, AButtonTakesTheFocusWhenClickedAndTheLockDropsIt)
     EXPECT_EQ(form->MoveCount, 1);
 }
 
+TEST_F(Controls, SpaceOnTheColouringListFlipsTheCurrentOptionAndRedraws)
+{
+    startActive();
+    auto* list = form->CheckListBoxIro;
+    ASSERT_EQ(list->currentItem(), 0);
+    list->setFocus();
+    QTest::keyClick(window(), Qt::Key_Space);
+    EXPECT_TRUE(list->isChecked(0));
+    EXPECT_EQ(pixelAtCell(45), toolkit::clGreen) << "pegs coloured by parity";
+    QTest::keyClick(window(), Qt::Key_Space);
+    EXPECT_FALSE(list->isChecked(0));
+    EXPECT_EQ(pixelAtCell(45), toolkit::clNavy);
+}
+
 TEST_F(Controls, TheRecordBoxsOwnUndoLeavesTheRecordAlone)
 {
     startActive();

@@ -27,7 +27,8 @@ public:
     // lets the first kind be read too.
     const Seen& seen() const
     {
-        QTest::qWaitFor([this] { return seen_->opened; }, 2000);
+        // Not opened at all shows in seen().opened.
+        (void)QTest::qWaitFor([this] { return seen_->opened; }, 2000);
         return *seen_;
     }
 
