@@ -20,8 +20,10 @@ public:
     // titleFromPath of the running executable.
     static QString title();
 
-    // Modal box centred on the screen, no icon, one "OK" button that Enter
-    // and Esc also answer, titled with title(). Returns once closed.
+    // Modal box centred on the screen, no icon, one "OK" button centred
+    // under the text that Enter and Esc also answer, titled with title().
+    // It is a dialog of the main window (the visible form) where there is
+    // one. Returns once closed.
     static void showMessage(const QString& text);
     static void showMessage(std::string_view utf8);
     static void showMessage(const char* utf8) { showMessage(std::string_view(utf8)); }

@@ -164,4 +164,32 @@ TEST_F(Controls, TheRecordBoxsOwnUndoLeavesTheRecordAlone)
     EXPECT_EQ(memo->toPlainText(), " 1) 46 → 44\n") << "the jump taken back stays gone";
 }
 
+TEST_F(Controls, MessageBoxesAreModalDialogsOfTheMainWindowCentredOnTheScreen)
+{
+    start(Screen::Small);
+    const QPoint screenMiddle = form->screen()->geometry().center();
+    auto expectDialogOfTheWindow = [&](const ModalBoxProbe::Seen& seen) {
+        ASSERT_TRUE(seen.opened);
+        EXPECT_TRUE(seen.dialog);
+        EXPECT_EQ(seen.transientParent, window());
+        EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+        EXPECT_LE((seen.frame.center() - screenMiddle).manhattanLength(), 2);
+        EXPECT_LE(std::abs(seen.buttonOffCentre), 1) << "OK centred";
+    };
+    {
+        ModalBoxProbe probe;
+        form->showMessage("　　残　念　で　し　た　　");
+        SCOPED_TRACE("message box");
+        expectDialogOfTheWindow(probe.seen());
+    }
+    {
+        ModalBoxProbe probe;
+        form->RadioGroupGoal->setItemIndex(-1);
+        clickWidget(form->ButtonStart); // a fault: the error box
+        SCOPED_TRACE("error box");
+        EXPECT_EQ(probe.seen().text, "範囲チェックエラー.");
+        expectDialogOfTheWindow(probe.seen());
+    }
+}
+
 } // namespace
