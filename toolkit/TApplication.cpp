@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTranslator>
 
 namespace toolkit {
 namespace {
@@ -99,6 +102,21 @@ void TApplication::showMessage(std::string_view utf8)
 void TApplication::showError(const std::exception& error)
 {
     runBox(QMessageBox::Critical, QString::fromUtf8(error.what()) + QLatin1Char('.'));
+}
+
+bool TApplication::loadQtTranslations()
+{
+    static QPointer<QTranslator> installed;
+    if (installed)
+        return true;
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    return true;
 }
 
 void TApplication::beep()

@@ -31,6 +31,12 @@ public:
     // exception's message followed by a full stop.
     static void showError(const std::exception& error);
 
+    // Installs Qt's own Japanese translations (the record box's menus and
+    // the like), whatever the user's locale: the whole interface is
+    // Japanese. Call once the application exists; false when they are not
+    // installed, and Qt's texts stay English.
+    static bool loadQtTranslations();
+
     // The system's alert sound, or the sink set for tests.
     static void beep();
     // Replaces what beep() does (e.g. counts); an empty function restores

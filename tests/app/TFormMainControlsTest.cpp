@@ -164,6 +164,64 @@ TEST_F(Controls, TheRecordBoxsOwnUndoLeavesTheRecordAlone)
     EXPECT_EQ(memo->toPlainText(), " 1) 46 → 44\n") << "the jump taken back stays gone";
 }
 
+// True when a text shows Latin letters to the player. An access key in
+// brackets, as Japanese menus mark them, and the shortcut after a tab are
+// left out.
+bool showsLatinLetters(QString text)
+{
+    text = text.section(QLatin1Char('\t'), 0, 0);
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    return text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
+}
+
+TEST_F(Controls, EveryTextAPlayerCanReachIsJapanese)
+{
+    ASSERT_TRUE(TApplication::loadQtTranslations()) << "Qt's Japanese translations are missing";
+    startActive();
+
+    QStringList texts{form->windowTitle()};
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form.get()))
+            continue;
+        if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            texts << b->text();
+        if (auto* g = qobject_cast<const QGroupBox*>(w))
+            texts << g->title();
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            texts << l->text();
+        if (auto* p = qobject_cast<const toolkit::TPanel*>(w); p && !p->caption().isEmpty())
+            texts << p->caption();
+        if (auto* list = qobject_cast<const QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->item(i)->text();
+    }
+
+    PopupMenuProbe recordMenu;
+    rightClick(form->MemoKifu->viewport());
+    PopupMenuProbe scrollMenu;
+    rightClick(form->MemoKifu->verticalScrollBar());
+    // Undo, Redo, Cut, Copy, Paste, Delete, Select All; and Scroll here,
+    // Top, Bottom, Page up, Page down, Scroll up, Scroll down.
+    ASSERT_EQ(recordMenu.seen().items.size(), 7);
+    ASSERT_EQ(scrollMenu.seen().items.size(), 7);
+    for (const auto* menu : {&recordMenu, &scrollMenu})
+        for (const auto& item : menu->seen().items)
+            texts << item.text;
+
+    for (const QString& text : texts)
+        EXPECT_FALSE(showsLatinLetters(text)) << text.toStdString();
+
+    // The boxes' one button keeps the text the program gives it.
+    for (const bool error : {false, true}) {
+        ModalBoxProbe probe;
+        if (error)
+            TApplication::showError(toolkit::ERangeError());
+        else
+            form->showMessage("　　お　め　で　と　う　　");
+        EXPECT_EQ(probe.seen().buttons, QStringList{"OK"});
+    }
+}
+
 TEST_F(Controls, MessageBoxesAreModalDialogsOfTheMainWindowCentredOnTheScreen)
 {
     start(Screen::Small);
