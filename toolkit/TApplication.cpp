@@ -56,8 +56,8 @@ protected:
 
 void runBox(QMessageBox::Icon icon, const QString& text)
 {
-    // A dialog of the main window, so that window managers frame it as one
-    // (no minimise or maximise) and keep it above the window.
+    // A dialog of the main window, so that window managers frame it as
+    // one and keep it above the window.
     ScreenCentredBox box(mainForm());
     box.setIcon(icon);
     box.setWindowTitle(TApplication::title());
