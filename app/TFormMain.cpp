@@ -6,6 +6,7 @@
 #include "toolkit/FontMap.h"
 #include "toolkit/TAlign.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TButton.h"
 #include "toolkit/TCheckListBox.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TPanel.h"
@@ -49,12 +50,11 @@ void setBaseColour(QWidget* w, toolkit::TColor c)
     w->setPalette(p);
 }
 
-// A push button at a fixed place that never takes the keyboard focus.
+// A push button at a fixed place.
 QPushButton* makeButton(QWidget* parent, const char* caption, QRect geometry)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new toolkit::TButton(QString::fromUtf8(caption), parent);
     button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 

@@ -1,5 +1,6 @@
 // Entry: the application, the main window, the event loop.
 #include "app/TFormMain.h"
+#include "toolkit/TApplication.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     // desktop file name the Wayland app id.
     QCoreApplication::setApplicationName(QStringLiteral("pegsolitaire"));
     QGuiApplication::setDesktopFileName(QStringLiteral(PEG_APP_ID));
+    // The texts Qt itself shows (the record box's menus) in Japanese too.
+    toolkit::TApplication::loadQtTranslations();
     // Decoded as PNG outright: letting Qt guess the format loads and probes
     // every image plugin first, a cost paid at each start.
     QIcon icon;

@@ -1,11 +1,17 @@
 #include "toolkit/TApplication.h"
 
+#include "toolkit/TForm.h"
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTranslator>
 
 namespace toolkit {
 namespace {
@@ -16,8 +22,20 @@ std::function<void()>& beepSink()
     return sink;
 }
 
-// QMessageBox centres itself on its parent or the active window; ours sit
-// in the middle of the screen whatever window is active.
+// The main window the boxes belong to: the active form, else the visible
+// one. None before the window is shown.
+QWidget* mainForm()
+{
+    if (auto* active = qobject_cast<TForm*>(QApplication::activeWindow()))
+        return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TForm*>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// QMessageBox centres itself on its parent; ours sit in the middle of the
+// screen, as the platform's do.
 class ScreenCentredBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -26,10 +44,8 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        // The screen the player is looking at: the active window's, else the
-        // primary one.
-        const QWidget* active = QApplication::activeWindow();
-        const QScreen* s = active && active != this ? active->screen() : QGuiApplication::primaryScreen();
+        // The screen of the window the box belongs to, else the primary one.
+        const QScreen* s = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
         if (s) {
             QRect frame = frameGeometry();
             frame.moveCenter(s->geometry().center());
@@ -40,7 +56,9 @@ protected:
 
 void runBox(QMessageBox::Icon icon, const QString& text)
 {
-    ScreenCentredBox box;
+    // A dialog of the main window, so that window managers frame it as
+    // one and keep it above the window.
+    ScreenCentredBox box(mainForm());
     box.setIcon(icon);
     box.setWindowTitle(TApplication::title());
     box.setText(text);
@@ -48,6 +66,8 @@ void runBox(QMessageBox::Icon icon, const QString& text)
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    if (auto* buttons = box.findChild<QDialogButtonBox*>())
+        buttons->setCenterButtons(true);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -82,6 +102,21 @@ void TApplication::showMessage(std::string_view utf8)
 void TApplication::showError(const std::exception& error)
 {
     runBox(QMessageBox::Critical, QString::fromUtf8(error.what()) + QLatin1Char('.'));
+}
+
+bool TApplication::loadQtTranslations()
+{
+    static QPointer<QTranslator> installed;
+    if (installed)
+        return true;
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    return true;
 }
 
 void TApplication::beep()

@@ -20,14 +20,22 @@ public:
     // titleFromPath of the running executable.
     static QString title();
 
-    // Modal box centred on the screen, no icon, one "OK" button that Enter
-    // and Esc also answer, titled with title(). Returns once closed.
+    // Modal box centred on the screen, no icon, one "OK" button centred
+    // under the text that Enter and Esc also answer, titled with title().
+    // It is a dialog of the main window (the visible form) where there is
+    // one. Returns once closed.
     static void showMessage(const QString& text);
     static void showMessage(std::string_view utf8);
     static void showMessage(const char* utf8) { showMessage(std::string_view(utf8)); }
     // The error box: stop icon, one OK button, title(), text = the
     // exception's message followed by a full stop.
     static void showError(const std::exception& error);
+
+    // Installs Qt's own Japanese translations (the record box's menus and
+    // the like), whatever the user's locale: the whole interface is
+    // Japanese. Call once the application exists; false when they are not
+    // installed, and Qt's texts stay English.
+    static bool loadQtTranslations();
 
     // The system's alert sound, or the sink set for tests.
     static void beep();

@@ -84,6 +84,15 @@ void TCheckListBox::setColor(TColor color)
 
 void TCheckListBox::keyPressEvent(QKeyEvent* event)
 {
+    // Space chooses the current item, as a click on it does. Enter is no
+    // key of the list and passes on, as Qt's list passes it.
+    if (event->key() == Qt::Key_Space
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        event->accept();
+        if (currentRow() >= 0)
+            raiseClick();
+        return;
+    }
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && currentRow() >= 0)

@@ -1,9 +1,10 @@
 #pragma once
 // A list of check boxes. Choosing an item with the mouse (a click anywhere
-// on it, the tick box included) or moving the current item with the
-// keyboard makes it current and raises the click handler once; the list
-// never changes a check mark by itself, so the owner's handler decides
-// (the colouring options flip the current item's mark there).
+// on it, the tick box included), moving the current item with the
+// keyboard, or Space on the current item raises the click handler once
+// for that item; the list never changes a check mark by itself, so the
+// owner's handler decides (the colouring options flip the current item's
+// mark there).
 #include "toolkit/Colors.h"
 
 #include <QListWidget>

@@ -68,8 +68,9 @@ TEST_F(MainWindow, LayoutAtTheNormalSize)
     EXPECT_EQ(form->ButtonUndo->text(), "一手戻る");
     EXPECT_FALSE(form->ButtonUndo->isEnabled());
     EXPECT_EQ(form->ButtonClose->text(), "終了");
+    // Not tab stops, but a click gives them the focus.
     for (QPushButton* b : {form->ButtonStart, form->ButtonUndo, form->ButtonClose})
-        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(b->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(form->PanelGuide->caption(), "最初に取り除くペグを選んでください");
     EXPECT_TRUE(form->MemoKifu->document()->isEmpty());
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -20,6 +21,12 @@ public:
         QStringList buttons;
         bool defaultIsEscape = false;
         QRect frame;
+        // Whose dialog it is, and how it blocks.
+        QWindow* transientParent = nullptr;
+        bool dialog = false;
+        Qt::WindowModality modality = Qt::NonModal;
+        // The one button's centre minus the box's centre, across.
+        int buttonOffCentre = 0;
     };
 
     explicit ModalBoxProbe(Qt::Key answer = Qt::Key_Enter) : answer_(answer) { arm(0); }
@@ -47,6 +54,13 @@ private:
                 seen->buttons << b->text();
             seen->defaultIsEscape = box->defaultButton() && box->defaultButton() == box->escapeButton();
             seen->frame = box->frameGeometry();
+            seen->transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+            seen->dialog = box->windowType() == Qt::Dialog;
+            seen->modality = box->windowModality();
+            if (box->buttons().size() == 1) {
+                const QAbstractButton* b = box->buttons().front();
+                seen->buttonOffCentre = b->mapTo(box, b->rect().center()).x() - box->rect().center().x();
+            }
             QTest::keyClick(box, answer);
         });
     }

@@ -83,4 +83,26 @@ TEST_F(CheckListFixture, KeyboardMoveRaisesTheClickForTheNewItem)
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(CheckListFixture, SpaceFlipsTheCurrentItemThroughTheHandler)
+{
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_EQ(clicks, 0) << "no current item, nothing to flip";
+
+    list.setCurrentItem(1);
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(list.isChecked(1));
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(list.isChecked(1));
+    EXPECT_EQ(list.currentItem(), 1);
+
+    // Enter is not a key of the list: it neither flips nor raises.
+    QTest::keyClick(&list, Qt::Key_Return);
+    QTest::keyClick(&list, Qt::Key_Enter);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(list.isChecked(1));
+    EXPECT_EQ(list.currentItem(), 1);
+}
+
 } // namespace

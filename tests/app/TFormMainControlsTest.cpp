@@ -1,0 +1,253 @@
+// The controls as a player meets them in the whole window: how the undo
+// button looks, what the keyboard reaches, the record box's own undo, the
+// language of every text and the message boxes.
+#include "app/MainWindowFixture.h"
+#include "toolkit/Faults.h"
+#include "toolkit/ModalBoxProbe.h"
+#include "toolkit/PopupMenuProbe.h"
+#include "toolkit/TCheckListBox.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TPanel.h"
+#include "toolkit/TRadioGroup.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+#include <algorithm>
+
+using game::TPlayState;
+using toolkit::TApplication;
+
+namespace {
+
+class Controls : public MainWindow {
+protected:
+    void startActive()
+    {
+        start(Screen::Small);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    static bool inside(const QWidget* area, const QWidget* w) { return w && (w == area || area->isAncestorOf(w)); }
+
+    void rightClick(QWidget* w)
+    {
+        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, w->mapTo(form.get(), w->rect().center()));
+    }
+
+    toolkit::TColor pixelAtCell(int cell) const
+    {
+        const QPoint p = cellCentre(cell);
+        return form->Image->canvas().pixel(p.x(), p.y());
+    }
+};
+
+// The darkest pixel of a button's face, inside its frame: its caption.
+QColor darkestOfFace(const QImage& img)
+{
+    QColor darkest(Qt::white);
+    for (int y = 4; y < img.height() - 4; ++y)
+        for (int x = 4; x < img.width() - 4; ++x)
+            if (const QColor c = img.pixelColor(x, y); qGray(c.rgb()) < qGray(darkest.rgb()))
+                darkest = c;
+    return darkest;
+}
+
+TEST_F(Controls, UndoButtonLooksDisabledExactlyWhenItIsLockedPanelOrNot)
+{
+    start(Screen::Small);
+    auto* undo = form->ButtonUndo;
+    auto shot = [undo] { return undo->grab().toImage(); };
+
+    ASSERT_FALSE(undo->isEnabled());
+    const QImage disabledOpen = shot();
+    clickCell(44), clickCell(46);
+    ASSERT_FALSE(form->PanelMain->isInputEnabled());
+    ASSERT_FALSE(undo->isEnabled());
+    const QImage disabledLocked = shot();
+    clickCell(44);
+    ASSERT_TRUE(form->PanelMain->isInputEnabled());
+    ASSERT_TRUE(undo->isEnabled());
+    const QImage enabledOpen = shot();
+    clickCell(43);
+    ASSERT_FALSE(form->PanelMain->isInputEnabled());
+    const QImage enabledLocked = shot();
+
+    EXPECT_EQ(darkestOfFace(enabledOpen), QColor(Qt::black)) << "black caption";
+    const QColor grey = darkestOfFace(disabledOpen);
+    EXPECT_GE(std::min({grey.red(), grey.green(), grey.blue()}), 96) << "greyed, not black: " << grey.name().toStdString();
+    EXPECT_LE(grey.lightness(), 170) << "yet readable";
+    // The lock changes nothing of the look.
+    EXPECT_EQ(enabledLocked, enabledOpen);
+    EXPECT_EQ(disabledLocked, disabledOpen);
+}
+
+TEST_F(Controls, TabWalksTheRecordStartChoiceAndColouringsButNeverTheButtons)
+{
+    startActive();
+    form->MemoKifu->setFocus();
+    QList<QWidget*> visited;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(window(), Qt::Key_Tab);
+        visited << focus();
+    }
+    auto reached = [&](const QWidget* area) {
+        return std::any_of(visited.begin(), visited.end(), [&](const QWidget* w) { return inside(area, w); });
+    };
+    EXPECT_EQ(form->MemoKifu->toPlainText(), QString()) << "no Tab typed";
+    EXPECT_TRUE(reached(form->RadioGroupGoal));
+    EXPECT_TRUE(reached(form->CheckListBoxIro));
+    EXPECT_TRUE(reached(form->MemoKifu)) << "and round again";
+    for (QWidget* button : {form->ButtonStart, form->ButtonUndo, form->ButtonClose})
+        EXPECT_FALSE(reached(button)) << button->objectName().toStdString();
+}
+
+TEST_F(Controls, AButtonTakesTheFocusWhenClickedAndTheLockDropsIt)
+{
+    startActive();
+    for (QWidget* button : {form->ButtonStart, form->ButtonUndo, form->ButtonClose})
+        EXPECT_EQ(button->focusPolicy(), Qt::ClickFocus) << button->objectName().toStdString();
+
+    clickWidget(form->ButtonStart);
+    EXPECT_EQ(focus(), form->ButtonStart);
+    clickCell(44), clickCell(46); // a peg chosen: the panel locks
+    EXPECT_FALSE(inside(form->PanelMain, focus()));
+    clickCell(44); // the jump opens it again; the focus stays out
+    EXPECT_FALSE(inside(form->PanelMain, focus()));
+
+    clickCell(43), clickCell(45);
+    clickWidget(form->ButtonUndo); // one jump is left to take back
+    EXPECT_EQ(focus(), form->ButtonUndo);
+    EXPECT_EQ(form->MoveCount, 1);
+}
+
+TEST_F(Controls, SpaceOnTheColouringListFlipsTheCurrentOptionAndRedraws)
+{
+    startActive();
+    auto* list = form->CheckListBoxIro;
+    ASSERT_EQ(list->currentItem(), 0);
+    list->setFocus();
+    QTest::keyClick(window(), Qt::Key_Space);
+    EXPECT_TRUE(list->isChecked(0));
+    EXPECT_EQ(pixelAtCell(45), toolkit::clGreen) << "pegs coloured by parity";
+    QTest::keyClick(window(), Qt::Key_Space);
+    EXPECT_FALSE(list->isChecked(0));
+    EXPECT_EQ(pixelAtCell(45), toolkit::clNavy);
+}
+
+TEST_F(Controls, TheRecordBoxsOwnUndoLeavesTheRecordAlone)
+{
+    startActive();
+    auto* memo = form->MemoKifu;
+    clickCell(44);
+    clickCell(46), clickCell(44);
+    clickCell(43), clickCell(45);
+    ASSERT_EQ(memo->lineCount(), 2);
+
+    memo->setFocus();
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->lineCount(), 2);
+    EXPECT_EQ(memo->line(1), " 2) 43 → 45");
+
+    clickWidget(form->ButtonUndo);
+    ASSERT_EQ(memo->lineCount(), 1);
+    memo->setFocus();
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(window(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), " 1) 46 → 44\n") << "the jump taken back stays gone";
+}
+
+// True when a text shows Latin letters to the player. An access key in
+// brackets, as Japanese menus mark them, and the shortcut after a tab are
+// left out.
+bool showsLatinLetters(QString text)
+{
+    text = text.section(QLatin1Char('\t'), 0, 0);
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    return text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
+}
+
+TEST_F(Controls, EveryTextAPlayerCanReachIsJapanese)
+{
+    ASSERT_TRUE(TApplication::loadQtTranslations()) << "Qt's Japanese translations are missing";
+    startActive();
+
+    QStringList texts{form->windowTitle()};
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form.get()))
+            continue;
+        if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            texts << b->text();
+        if (auto* g = qobject_cast<const QGroupBox*>(w))
+            texts << g->title();
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            texts << l->text();
+        if (auto* p = qobject_cast<const toolkit::TPanel*>(w); p && !p->caption().isEmpty())
+            texts << p->caption();
+        if (auto* list = qobject_cast<const QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->item(i)->text();
+    }
+
+    PopupMenuProbe recordMenu;
+    rightClick(form->MemoKifu->viewport());
+    PopupMenuProbe scrollMenu;
+    rightClick(form->MemoKifu->verticalScrollBar());
+    // Undo, Redo, Cut, Copy, Paste, Delete, Select All; and Scroll here,
+    // Top, Bottom, Page up, Page down, Scroll up, Scroll down.
+    ASSERT_EQ(recordMenu.seen().items.size(), 7);
+    ASSERT_EQ(scrollMenu.seen().items.size(), 7);
+    for (const auto* menu : {&recordMenu, &scrollMenu})
+        for (const auto& item : menu->seen().items)
+            texts << item.text;
+
+    for (const QString& text : texts)
+        EXPECT_FALSE(showsLatinLetters(text)) << text.toStdString();
+
+    // The boxes' one button keeps the text the program gives it.
+    for (const bool error : {false, true}) {
+        ModalBoxProbe probe;
+        if (error)
+            TApplication::showError(toolkit::ERangeError());
+        else
+            form->showMessage("　　お　め　で　と　う　　");
+        EXPECT_EQ(probe.seen().buttons, QStringList{"OK"});
+    }
+}
+
+TEST_F(Controls, MessageBoxesAreModalDialogsOfTheMainWindowCentredOnTheScreen)
+{
+    start(Screen::Small);
+    const QPoint screenMiddle = form->screen()->geometry().center();
+    auto expectDialogOfTheWindow = [&](const ModalBoxProbe::Seen& seen) {
+        ASSERT_TRUE(seen.opened);
+        EXPECT_TRUE(seen.dialog);
+        EXPECT_EQ(seen.transientParent, window());
+        EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+        EXPECT_LE((seen.frame.center() - screenMiddle).manhattanLength(), 2);
+        EXPECT_LE(std::abs(seen.buttonOffCentre), 1) << "OK centred";
+    };
+    {
+        ModalBoxProbe probe;
+        form->showMessage("　　残　念　で　し　た　　");
+        SCOPED_TRACE("message box");
+        expectDialogOfTheWindow(probe.seen());
+    }
+    {
+        ModalBoxProbe probe;
+        form->RadioGroupGoal->setItemIndex(-1);
+        clickWidget(form->ButtonStart); // a fault: the error box
+        SCOPED_TRACE("error box");
+        EXPECT_EQ(probe.seen().text, "範囲チェックエラー.");
+        expectDialogOfTheWindow(probe.seen());
+    }
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#include "toolkit/TButton.h"
+
+#include <QEvent>
+
+namespace toolkit {
+namespace {
+
+// The platform's greyed text.
+const QColor kGrayText(0x80, 0x80, 0x80);
+
+} // namespace
+
+TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    greyDisabledCaption();
+}
+
+void TButton::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    // A palette set on the button itself for every colour group (a text
+    // colour, say) would take the grey away again.
+    if (event->type() == QEvent::PaletteChange)
+        greyDisabledCaption();
+}
+
+void TButton::greyDisabledCaption()
+{
+    // Set for the disabled group only, the colour stays the button's own
+    // while the enabled caption keeps following the parent's text colour.
+    if (palette().color(QPalette::Disabled, QPalette::ButtonText) == kGrayText
+        && palette().isBrushSet(QPalette::Disabled, QPalette::ButtonText))
+        return;
+    QPalette p = palette();
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, kGrayText);
+    setPalette(p);
+}
+
+} // namespace toolkit

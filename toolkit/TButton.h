@@ -1,0 +1,22 @@
+#pragma once
+// A push button as the platform has them: not a tab stop, yet it takes the
+// keyboard focus when clicked; and while disabled its caption is greyed,
+// whatever text colour it takes from its parent. A panel closed to input
+// leaves that look alone, so the look follows the button's own state.
+#include <QPushButton>
+
+namespace toolkit {
+
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TButton(const QString& caption, QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void greyDisabledCaption();
+};
+
+} // namespace toolkit
