@@ -2,7 +2,7 @@
 // button looks, what the keyboard reaches, the record box's own undo, the
 // language of every text and the message boxes.
 #include "app/MainWindowFixture.h"
-#include "toolkit/Faults.h"
+#include "toolkit/checked/Faults.h"
 #include "toolkit/ModalBoxProbe.h"
 #include "toolkit/PopupMenuProbe.h"
 #include "toolkit/TCheckListBox.h"
@@ -124,7 +124,7 @@ TEST_F(Controls, AButtonTakesTheFocusWhenClickedAndTheLockDropsIt)
     clickCell(43), clickCell(45);
     clickWidget(form->ButtonUndo); // one jump is left to take back
     EXPECT_EQ(focus(), form->ButtonUndo);
-    EXPECT_EQ(form->MoveCount, 1);
+    EXPECT_EQ(form->Game.MoveCount, 1);
 }
 
 TEST_F(Controls, SpaceOnTheColouringListFlipsTheCurrentOptionAndRedraws)
@@ -217,7 +217,7 @@ TEST_F(Controls, EveryTextAPlayerCanReachIsJapanese)
         if (error)
             TApplication::showError(toolkit::ERangeError());
         else
-            form->showMessage("　　お　め　で　と　う　　");
+            form->gameView().showMessage("　　お　め　で　と　う　　");
         EXPECT_EQ(probe.seen().buttons, QStringList{"OK"});
     }
 }
@@ -236,7 +236,7 @@ TEST_F(Controls, MessageBoxesAreModalDialogsOfTheMainWindowCentredOnTheScreen)
     };
     {
         ModalBoxProbe probe;
-        form->showMessage("　　残　念　で　し　た　　");
+        form->gameView().showMessage("　　残　念　で　し　た　　");
         SCOPED_TRACE("message box");
         expectDialogOfTheWindow(probe.seen());
     }
