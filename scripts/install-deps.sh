@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick openbox wmctrl
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
+  build-essential debhelper lintian autopkgtest
   libxcb1-dev
 )
 

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured build directory and checks it:
-# the installed desktop entry and metainfo validate, and the package's control
-# data and file list hold what a desktop install needs.
+# Builds the Debian package the way Debian does (dpkg-buildpackage) from a
+# copy of the sources, checks it with lintian, installs it with apt-get and
+# tests it as installed: the game on a virtual X server through autopkgtest,
+# and the installed desktop entry, metainfo and icons. The package stays
+# installed afterwards. Needs root, or sudo, for apt-get and autopkgtest.
 # Usage: scripts/test-package.sh [BUILD_DIR]   (default: build)
+# The package and its logs go to BUILD_DIR/debian-package.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-build_dir=$(realpath "${1:-build}")
-if [ ! -f "$build_dir/CPackConfig.cmake" ]; then
-  echo "package: $build_dir is not a configured build directory" >&2
-  echo "package: 0 passed, 1 failed"
-  exit 1
+mkdir -p "${1:-build}"
+out=$(realpath "${1:-build}")/debian-package
+app_id=$(sed -n 's/^set(PEG_APP_ID "\([^"]*\)".*/\1/p' CMakeLists.txt)
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
 fi
-app_id=$(sed -n 's/^PEG_APP_ID:STRING=//p' "$build_dir/CMakeCache.txt")
+export DEBIAN_FRONTEND=noninteractive
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -27,49 +32,65 @@ check() {
     passed=$((passed + 1))
   else
     echo "FAIL $name"
-    sed 's/^/     /' "$work/out"
+    tail -n 80 "$work/out" | sed 's/^/     /'
     failed=$((failed + 1))
   fi
 }
 
+# dpkg-buildpackage writes the package beside the source tree, so the tree is
+# copied into the output folder first: the checkout and its parent stay clean.
+# In a git checkout only the files git knows (or would add) are copied, which
+# leaves build folders behind.
+copySources() {
+  rm -rf "$out" && mkdir -p "$out/src" || return 1
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard |
+      while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+      tar -c --null -T - | tar -x -C "$out/src"
+  else
+    tar -c --exclude='./build*' --exclude='./obj-*' . | tar -x -C "$out/src"
+  fi
+}
+
+# --post-clean leaves the tree as it was, for autopkgtest to copy.
 buildPackage() {
-  cmake --build "$build_dir" --target pegsolitaire &&
-    cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/deb" || return 1
-  deb=$(find "$work/deb" -maxdepth 1 -name '*.deb' -print -quit)
-  [ -n "$deb" ]
+  (cd "$out/src" && dpkg-buildpackage -us -uc -b -Jauto --post-clean) || return 1
+  deb=$(find "$out" -maxdepth 1 -name 'pegsolitaire_*.deb' -print -quit)
+  changes=$(find "$out" -maxdepth 1 -name 'pegsolitaire_*.changes' -print -quit)
+  [ -n "$deb" ] && [ -n "$changes" ]
 }
 
-installTree() {
-  DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr
+runLintian() {
+  lintian --fail-on error,warning --display-info --pedantic "$changes" |
+    tee "$out/lintian.txt"
 }
 
-validateDesktop() {
-  desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
+installPackage() {
+  "${sudo_cmd[@]}" apt-get install -y -q --reinstall --no-install-recommends "$deb"
 }
 
-validateMetainfo() {
-  appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
-}
-
-# The control data: our name and section, the fonts we name, and the Qt
-# libraries that dpkg-shlibdeps must have found.
+# The control data: our name and section, the data packages we name, and the
+# Qt libraries that dpkg-shlibdeps must have found.
 checkInfo() {
-  local info
+  local info want
   info=$(dpkg-deb --info "$deb") || return 1
   echo "$info"
-  local want
   for want in 'Package: pegsolitaire' 'Section: games' 'Maintainer: .+' \
-    'Depends: .*fonts-ipafont-gothic' 'Depends: .*libqt6widgets6' \
-    'Depends: .*libqt6gui6' 'Depends: .*libc6' 'Description: .+'; do
+    'Depends: .*fonts-ipafont-gothic' 'Depends: .*qt6-translations-l10n' \
+    'Depends: .*libqt6widgets6' 'Depends: .*libqt6gui6' 'Depends: .*libc6' \
+    'Description: .+'; do
     grep -Eq "^ *$want" <<<"$info" || { echo "missing: $want"; return 1; }
   done
 }
 
+# Debian keeps games in /usr/games, with their manual in section 6.
 checkContents() {
-  local list
-  list=$(dpkg-deb --contents "$deb" | awk '{print $NF}') || return 1
-  local want missing=0
-  for want in ./usr/bin/pegsolitaire \
+  local list want missing=0
+  list=$(dpkg-deb --contents "$deb" | awk '{print $6}') || return 1
+  echo "$list"
+  for want in ./usr/games/pegsolitaire \
+    ./usr/share/man/man6/pegsolitaire.6.gz \
+    ./usr/share/doc/pegsolitaire/copyright \
     "./usr/share/applications/$app_id.desktop" \
     "./usr/share/metainfo/$app_id.metainfo.xml" \
     "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
@@ -79,31 +100,57 @@ checkContents() {
     "./usr/share/icons/hicolor/256x256/apps/$app_id.png"; do
     grep -Fxq "$want" <<<"$list" || { echo "missing: $want"; missing=1; }
   done
+  if grep -q '^\./usr/bin/' <<<"$list"; then
+    echo "a game must not be in /usr/bin"
+    missing=1
+  fi
   return $missing
+}
+
+# The test of debian/tests, run on this machine against the installed package.
+runInstalledTest() {
+  "${sudo_cmd[@]}" autopkgtest --output-dir "$out/autopkgtest" "$deb" "$out/src/" -- null
+}
+
+validateDesktop() {
+  local entry=/usr/share/applications/$app_id.desktop
+  desktop-file-validate "$entry" || return 1
+  grep -Fx 'Exec=/usr/games/pegsolitaire' "$entry" || { echo "Exec is not /usr/games/pegsolitaire"; return 1; }
+  [ -x /usr/games/pegsolitaire ]
+}
+
+validateMetainfo() {
+  appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
 }
 
 # Each PNG must really be the size of the folder it sits in.
 checkIconSizes() {
   local size info
   for size in 48 64 128 256; do
-    info=$(file "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+    info=$(file "/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
     grep -q "PNG image data, $size x $size" <<<"$info" || { echo "$info"; return 1; }
   done
 }
 
 deb=""
-check "cpack -G DEB builds the package" buildPackage
-check "cmake --install into a staging root" installTree
-check "desktop-file-validate" validateDesktop
-check "appstreamcli validate --no-net" validateMetainfo
-check "icons have their folders' sizes" checkIconSizes
+changes=""
+check "copy the sources to $out/src" copySources
+check "dpkg-buildpackage -us -uc -b builds the package" buildPackage
 if [ -n "$deb" ]; then
+  check "lintian: no error, no warning" runLintian
   check "dpkg-deb --info: name, section, dependencies" checkInfo
-  check "dpkg-deb --contents: executable, desktop entry, icons, metainfo" checkContents
+  check "dpkg-deb --contents: game, manual, desktop entry, icons, metainfo" checkContents
+  check "apt-get install $(basename "$deb")" installPackage
+  check "autopkgtest (null): the installed game on Xvfb" runInstalledTest
+  check "desktop-file-validate, Exec in /usr/games" validateDesktop
+  check "appstreamcli validate --no-net" validateMetainfo
+  check "icons have their folders' sizes" checkIconSizes
   echo "     $(basename "$deb"): $(stat -c %s "$deb") bytes"
+  dpkg-deb --field "$deb" Depends | sed 's/^/     Depends: /'
+  [ -s "$out/lintian.txt" ] && sed 's/^/     lintian: /' "$out/lintian.txt"
 else
-  echo "FAIL dpkg-deb checks: no package was built"
-  failed=$((failed + 2))
+  echo "FAIL package checks: no package was built"
+  failed=$((failed + 1))
 fi
 
 echo "package: $passed passed, $failed failed"

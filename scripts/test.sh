@@ -13,5 +13,6 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure -j"$
 bash scripts/test-sanitizers.sh
 # The play logic under libFuzzer for one minute.
 bash scripts/test-fuzz.sh
-# The Debian package: built, installed into a scratch folder and validated.
+# The Debian package: built by dpkg-buildpackage, checked by lintian, installed
+# and tested as installed.
 bash scripts/test-package.sh "$build_dir"
