@@ -156,6 +156,37 @@ TEST_F(MainWindow, ThePictureGrowsWhenTheSurfaceOutgrowsIt)
     EXPECT_GT(cellCentre(44).x(), 429);
 }
 
+// On a screen too small for the normal window the maximised board area is
+// smaller than the normal one, and the picture grows when the window returns
+// to its normal size. Whatever the screen, the surface then shows exactly
+// what a redraw of the board draws: olive around the board, nothing white.
+TEST_F(MainWindow, RightAfterTheStartTheWholeSurfaceShowsTheRedrawnBoard)
+{
+    // Big, narrower and lower than the normal window, both, and 1024 by 768.
+    for (const QSize screen : {QSize(1920, 1080), QSize(900, 700), QSize(1280, 520), QSize(720, 473), QSize(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << "screen " << screen.width() << "x" << screen.height());
+        start(screen);
+        ASSERT_EQ(form->Image->size(), QSize(621, 492));
+        const QImage shown = form->Image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_GE(form->Image->picture().width(), 621);
+        EXPECT_GE(form->Image->picture().height(), 492);
+
+        form->RedrawBoard();
+        const QImage redrawn = form->Image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), redrawn.size());
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != redrawn.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+        EXPECT_EQ(differing, 0) << "first at (" << first.x() << ", " << first.y() << ")";
+        for (const QPoint corner : {QPoint(0, 0), QPoint(620, 0), QPoint(0, 491), QPoint(620, 491)})
+            EXPECT_EQ(shown.pixel(corner), QColor(0x80, 0x80, 0x00).rgb()) << corner.x() << ", " << corner.y();
+        form.reset();
+    }
+}
+
 // A whole game from waypoint 4 by mouse, down to one peg in the centre.
 TEST_F(MainWindow, AWholeGameByMouseEndsInTheCongratulation)
 {
