@@ -209,9 +209,19 @@ TEST_F(MainWindow, AWholeGameByMouseEndsInTheCongratulation)
     EXPECT_TRUE(form->ButtonUndo->isEnabled());
 
     clickCell(42);
-    ModalBoxProbe probe;
+    // While the message is open the guide is already blank and the panel
+    // still locked.
+    QString guideWhileOpen = "(not seen)";
+    bool panelWhileOpen = true;
+    ModalBoxProbe probe(Qt::Key_Enter, [&] {
+        guideWhileOpen = form->PanelGuide->caption();
+        panelWhileOpen = form->PanelMain->isInputEnabled();
+    });
     clickCell(44);
     EXPECT_TRUE(probe.seen().opened);
+    EXPECT_EQ(guideWhileOpen, "");
+    EXPECT_FALSE(panelWhileOpen);
+    EXPECT_TRUE(form->PanelMain->isInputEnabled()) << "unlocked once the message is closed";
     EXPECT_EQ(probe.seen().text, "　　お　め　で　と　う　　");
     EXPECT_EQ(probe.seen().title, toolkit::TApplication::title());
     EXPECT_EQ(probe.seen().icon, QMessageBox::NoIcon);
@@ -232,11 +242,19 @@ TEST_F(MainWindow, StuckGameBeepsTwiceConsolesAndUndoResumes)
     clickCell(43), clickCell(23);
     clickCell(45);
     int beepsWhenShown = -1;
-    ModalBoxProbe probe;
+    QString guideWhileOpen = "(not seen)";
+    bool panelWhileOpen = true;
+    ModalBoxProbe probe(Qt::Key_Enter, [&] {
+        guideWhileOpen = form->PanelGuide->caption();
+        panelWhileOpen = form->PanelMain->isInputEnabled();
+    });
     QTimer::singleShot(0, [&] { beepsWhenShown = beeps; });
     clickCell(25);
     EXPECT_EQ(probe.seen().text, "　　残　念　で　し　た　　");
     EXPECT_EQ(beepsWhenShown, 2);
+    EXPECT_EQ(guideWhileOpen, "");
+    EXPECT_FALSE(panelWhileOpen);
+    EXPECT_TRUE(form->PanelMain->isInputEnabled());
     EXPECT_EQ(form->State, TPlayState::stGameOver);
 
     clickCell(44);

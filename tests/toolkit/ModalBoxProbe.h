@@ -1,13 +1,15 @@
 #pragma once
 // Reads and answers the next modal box the code under test opens: arm it
 // before the call that opens the box; when the box runs its own loop the
-// probe records what it shows and presses a key on it.
+// probe records what it shows, runs `whileOpen` (to look at the rest of the
+// program at that moment) and presses a key on it.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class ModalBoxProbe {
@@ -22,7 +24,11 @@ public:
         QRect frame;
     };
 
-    explicit ModalBoxProbe(Qt::Key answer = Qt::Key_Enter) : answer_(answer) { arm(0); }
+    explicit ModalBoxProbe(Qt::Key answer = Qt::Key_Enter, std::function<void()> whileOpen = {})
+        : answer_(answer), whileOpen_(std::move(whileOpen))
+    {
+        arm(0);
+    }
 
     const Seen& seen() const { return *seen_; }
 
@@ -47,10 +53,13 @@ private:
                 seen->buttons << b->text();
             seen->defaultIsEscape = box->defaultButton() && box->defaultButton() == box->escapeButton();
             seen->frame = box->frameGeometry();
+            if (whileOpen_)
+                whileOpen_();
             QTest::keyClick(box, answer);
         });
     }
 
     Qt::Key answer_;
+    std::function<void()> whileOpen_;
     std::shared_ptr<Seen> seen_ = std::make_shared<Seen>();
 };
