@@ -129,12 +129,27 @@ TEST_F(MainWindow, FitUnitFollowsTheSmallerSideWithinThreeToForty)
 TEST_F(MainWindow, ResizeKeepsTheCentreWorldPointAtTheMiddle)
 {
     start();
-    for (const QSize size : {QSize(1200, 800), QSize(911, 536), QSize(500, 300)}) {
+    for (const QSize size : {QSize(1200, 800), QSize(911, 536), QSize(500, 300), QSize(1400, 700)}) {
+        // The world point at the middle before the resize, and the board's
+        // centre on the surface then.
+        const double centreX = form->CenterX;
+        const double centreY = form->CenterY;
+        const QPoint boardBefore = cellCentre(44);
+        const QSize surfaceBefore = form->Image->size();
         form->resize(size);
-        const QPoint middle(form->Image->width() / 2, form->Image->height() / 2);
-        const QPoint centre = worldToSurface(form->CenterX, form->CenterY);
-        EXPECT_LE(std::abs(centre.x() - middle.x()), 1) << size.width();
-        EXPECT_LE(std::abs(centre.y() - middle.y()), 1) << size.height();
+        const QSize surface = form->Image->size();
+        ASSERT_NE(surface, surfaceBefore);
+        // It lands on the new middle pixel, give or take the pixel that a
+        // point on a half pixel rounds to.
+        const QPoint middle(surface.width() / 2, surface.height() / 2);
+        const QPoint landed = worldToSurface(centreX, centreY);
+        EXPECT_LE(std::abs(landed.x() - middle.x()), 1) << size.width();
+        EXPECT_LE(std::abs(landed.y() - middle.y()), 1) << size.height();
+        // The board moved with it, by half the change of size.
+        const QPoint moved = cellCentre(44) - boardBefore;
+        EXPECT_LE(std::abs(moved.x() - (surface.width() - surfaceBefore.width()) / 2), 1) << size.width();
+        EXPECT_LE(std::abs(moved.y() - (surface.height() - surfaceBefore.height()) / 2), 1) << size.height();
+        EXPECT_EQ(form->Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
         EXPECT_EQ(form->Image->UnitSize, 40) << "the zoom does not follow";
     }
 }
