@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -86,8 +87,7 @@ TEST_F(MainWindow, StartFitsTheZoomToTheMaximisedSurfaceAndCentresTheBoard)
     EXPECT_EQ(form->TrackBarUnit->position(), 40);
     EXPECT_EQ(form->Image->UnitSize, 40);
     EXPECT_EQ(form->Image->canvas().fontSize(), 40);
-    EXPECT_GE(form->Image->picture().width(), 1631);
-    EXPECT_GE(form->Image->picture().height(), 1037);
+    EXPECT_EQ(form->Image->picture().size(), QSize(1631, 1037));
     // World (0, 0), the centre hole, sits at the middle of the surface.
     // The maximised width is odd, so the centre lies on a half pixel and
     // may round one pixel to the left.
@@ -183,8 +183,9 @@ TEST_F(MainWindow, RightAfterTheStartTheWholeSurfaceShowsTheRedrawnBoard)
         start(screen);
         ASSERT_EQ(form->Image->size(), QSize(621, 492));
         const QImage shown = form->Image->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_GE(form->Image->picture().width(), 621);
-        EXPECT_GE(form->Image->picture().height(), 492);
+        // Made at the maximised board area, grown where the normal one is larger.
+        EXPECT_EQ(form->Image->picture().size(),
+                  QSize(std::max(screen.width() - 289, 621), std::max(screen.height() - 43, 492)));
 
         form->RedrawBoard();
         const QImage redrawn = form->Image->grab().toImage().convertToFormat(QImage::Format_RGB32);
