@@ -6,6 +6,7 @@
 // manager's title bar and frame, where a manager runs) and hands it to the
 // resize handler before it is ever mapped, so start-up ends the same
 // everywhere and the window is never seen at a wrong size.
+#include <QMargins>
 #include <QWidget>
 
 namespace toolkit {

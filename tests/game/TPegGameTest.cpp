@@ -281,8 +281,8 @@ TEST_F(PegGameTest, StuckGameBeepsTwiceThenConsolesAndUndoResumes)
 TEST_F(PegGameTest, AJumpLeftOnlyAtCell13Or75IsNotTheEnd)
 {
     const struct {
-        int jumper, over;                  // the one peg with a jump, and what it jumps
-        int from, middle, to;              // the player's jump, which leaves that position
+        int jumper, over;     // the one peg with a jump, and the peg it jumps
+        int from, middle, to; // the player's jump, which leaves that position
     } cases[] = {
         {13, 14, 56, 55, 54}, // 13 over 14 into 15
         {75, 74, 32, 33, 34}, // 75 over 74 into 73
