@@ -1,27 +1,9 @@
 #include "drawing/TMyImage2.h"
 
 #include "toolkit/checked/CheckedMath.h"
-#include "toolkit/checked/Faults.h"
 #include "toolkit/TAlign.h"
 
-#include <cmath>
-
 using namespace toolkit;
-
-namespace {
-
-// C++ lets an overflowing product or sum become an infinity silently; the
-// program treats that as the floating-point fault it is.
-double checkedFinite(double value)
-{
-    if (std::isnan(value))
-        throw EInvalidOp();
-    if (std::isinf(value))
-        throw EOverflow();
-    return value;
-}
-
-} // namespace
 
 TMyImage2::TMyImage2(QWidget* AOwner)
     : TImage(AOwner) // AOwner becomes the parent here

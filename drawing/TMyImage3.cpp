@@ -1,7 +1,6 @@
 #include "drawing/TMyImage3.h"
 
 #include "toolkit/checked/CheckedMath.h"
-#include "toolkit/checked/Faults.h"
 
 #include <cmath>
 
@@ -21,6 +20,13 @@ constexpr double kTiny = 1e-10;
 // Stands in for an infinite slope when the eye lies in the view plane.
 constexpr double kHuge = 1e20;
 
+// A row of a rotation times a vector, every product and sum checked.
+double rowTimes(const TVector3& row, double x, double y, double z)
+{
+    const double xy = checkedFinite(checkedFinite(row[1] * x) + checkedFinite(row[2] * y));
+    return checkedFinite(xy + checkedFinite(row[3] * z));
+}
+
 } // namespace
 
 TMyImage3::TMyImage3(QWidget* AOwner) : TMyImage2(AOwner)
@@ -38,11 +44,7 @@ void TMyImage3::SetDefaults3D()
 
 void TMyImage3::SetViewNormal(double X, double Y, double Z)
 {
-    const double sumSquares = X * X + Y * Y + Z * Z;
-    // Squares too large for a double would pass as an infinite length.
-    if (std::isinf(sumSquares))
-        throw EOverflow();
-    const double g = std::sqrt(sumSquares);
+    const double g = std::sqrt(checkedFinite(checkedFinite(X * X) + checkedFinite(Y * Y) + checkedFinite(Z * Z)));
     // All three quotients before any field is written: a zero vector fails
     // here (0/0) and leaves the state as it was.
     const double x = checkedDivide(X, g);
@@ -80,15 +82,13 @@ void TMyImage3::SetEyePoint(double X, double Y, double Z)
 
 void TMyImage3::WorldToView(double X, double Y, double Z, double& VX, double& VY, double& VZ) const
 {
-    const double d1 = X - ViewOrigin[1];
-    const double d2 = Y - ViewOrigin[2];
-    const double d3 = Z - ViewOrigin[3];
-    TVector3 q{};
-    for (int i = 1; i <= 3; ++i)
-        q[i] = Rotation[i][1] * d1 + Rotation[i][2] * d2 + Rotation[i][3] * d3;
-    VX = q[1];
-    VY = q[2];
-    VZ = q[3];
+    const double d1 = checkedFinite(X - ViewOrigin[1]);
+    const double d2 = checkedFinite(Y - ViewOrigin[2]);
+    const double d3 = checkedFinite(Z - ViewOrigin[3]);
+    // Component by component: a fault in a later one keeps the earlier.
+    VX = rowTimes(Rotation[1], d1, d2, d3);
+    VY = rowTimes(Rotation[2], d1, d2, d3);
+    VZ = rowTimes(Rotation[3], d1, d2, d3);
 }
 
 void TMyImage3::rotateRows(int a, int b, double c, double s)
@@ -120,9 +120,9 @@ void TMyImage3::UpdateRotation()
 
     // Finally spin about view Z so that the up vector points along view Y,
     // unless it has no part across the normal.
-    const double u1 = Rotation[1][1] * u[1] + Rotation[1][2] * u[2] + Rotation[1][3] * u[3];
-    const double u2 = Rotation[2][1] * u[1] + Rotation[2][2] * u[2] + Rotation[2][3] * u[3];
-    const double l2 = std::sqrt(u1 * u1 + u2 * u2);
+    const double u1 = rowTimes(Rotation[1], u[1], u[2], u[3]);
+    const double u2 = rowTimes(Rotation[2], u[1], u[2], u[3]);
+    const double l2 = std::sqrt(checkedFinite(checkedFinite(u1 * u1) + checkedFinite(u2 * u2)));
     if (l2 > kTiny)
         rotateRows(1, 2, u2 / l2, u1 / l2);
 
@@ -136,9 +136,11 @@ void TMyImage3::UpdateProjection()
     const double t2 = EyeView[2];
     const double t3 = EyeView[3];
 
+    // Only a magnitude truly below the limit counts as in the plane; a NaN
+    // goes on to the division, which raises.
     double u = kHuge;
     double v = kHuge;
-    if (std::abs(t3) >= kTiny) {
+    if (!(std::abs(t3) < kTiny)) {
         u = checkedDivide(t1, t3);
         v = checkedDivide(t2, t3);
     }

@@ -1,5 +1,6 @@
 #include "toolkit/TForm.h"
 
+#include "toolkit/MaximisedFrame.h"
 #include "toolkit/TAlign.h"
 #include "toolkit/TApplication.h"
 
@@ -23,16 +24,32 @@ void TForm::setDesignClientSize(int width, int height)
     resize(designClientSize_);
 }
 
-void TForm::Show()
+QRect TForm::availableArea() const
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect TForm::maximisedClientArea()
+{
+    const QRect available = availableArea();
+    // Asked once: the manager's frame does not change while the program runs.
+    if (!frameAsked_) {
+        frameAsked_ = true;
+        maximisedFrame_ = maximisedFrameExtents().value_or(QMargins());
+    }
+    const QRect client = available.marginsRemoved(maximisedFrame_);
+    return client.isValid() ? client : available;
+}
+
+void TForm::Show()
+{
     QRect normal(QPoint(0, 0), designClientSize_);
-    normal.moveCenter(available.center());
+    normal.moveCenter(availableArea().center());
     normalGeometry_ = normal;
     shown_ = true;
     if (state_ == TWindowState::Maximized)
-        applyGeometry(available);
+        applyGeometry(maximisedClientArea());
     else
         applyGeometry(normalGeometry_);
     show();
@@ -43,8 +60,7 @@ void TForm::setWindowStateRequest(TWindowState state)
     state_ = state;
     if (!shown_)
         return;
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    applyGeometry(state == TWindowState::Maximized && screen ? screen->availableGeometry() : normalGeometry_);
+    applyGeometry(state == TWindowState::Maximized ? maximisedClientArea() : normalGeometry_);
 }
 
 void TForm::applyGeometry(const QRect& geometry)

@@ -1,9 +1,12 @@
 #pragma once
 // A top-level window built hidden from its layout, with a creation hook and
 // a guarded resize handler that runs only once loading is over. Showing it
-// maximised does not depend on a window manager: where none maximises the
-// window (a bare X server, the offscreen platform), the form takes the
-// screen's available area itself, so start-up ends the same everywhere.
+// maximised does not depend on a window manager: the hidden form takes the
+// client area a maximised window gets (the screen's available area less the
+// manager's title bar and frame, where a manager runs) and hands it to the
+// resize handler before it is ever mapped, so start-up ends the same
+// everywhere and the window is never seen at a wrong size.
+#include <QMargins>
 #include <QWidget>
 
 namespace toolkit {
@@ -36,6 +39,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QRect availableArea() const;
+    QRect maximisedClientArea();
     void applyGeometry(const QRect& geometry);
     void runFormResize();
 
@@ -44,6 +49,8 @@ private:
     QRect normalGeometry_;
     bool loaded_ = false;
     bool shown_ = false;
+    bool frameAsked_ = false;
+    QMargins maximisedFrame_;
     // The size FormResize last ran for, so the event Qt delivers later for
     // a change already handled runs nothing twice.
     QSize handledSize_;

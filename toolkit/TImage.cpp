@@ -22,8 +22,21 @@ TCanvas& TImage::canvas()
     if (!canvas_.hasPicture()) {
         canvas_.createPicture(std::max(width(), 1), std::max(height(), 1));
         updateOpaque();
+    } else {
+        // A hidden widget hears of its new size only when it is shown; a
+        // drawing made before that must already cover the grown widget.
+        coverWidget();
     }
     return canvas_;
+}
+
+void TImage::coverWidget()
+{
+    const QImage& picture = canvas_.picture();
+    if (width() > picture.width() || height() > picture.height()) {
+        canvas_.growPicture(width(), height());
+        updateOpaque();
+    }
 }
 
 void TImage::paintEvent(QPaintEvent* event)
@@ -39,11 +52,8 @@ void TImage::paintEvent(QPaintEvent* event)
 
 void TImage::resizeEvent(QResizeEvent* event)
 {
-    if (canvas_.hasPicture()) {
-        const QImage& picture = canvas_.picture();
-        if (width() > picture.width() || height() > picture.height())
-            canvas_.growPicture(width(), height());
-    }
+    if (canvas_.hasPicture())
+        coverWidget();
     updateOpaque();
     QWidget::resizeEvent(event);
 }

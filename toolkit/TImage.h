@@ -22,7 +22,8 @@ public:
     explicit TImage(QWidget* owner);
     ~TImage() override;
 
-    // Makes the picture on first use.
+    // Makes the picture on first use, and grows it first wherever the
+    // widget has outgrown it, so every drawing covers the whole widget.
     TCanvas& canvas();
     bool hasPicture() const { return canvas_.hasPicture(); }
     const QImage& picture() const { return canvas_.picture(); }
@@ -36,6 +37,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Grows the picture to the widget's size where the widget is larger.
+    void coverWidget();
     // Skips painting the parent beneath while the picture covers the widget.
     void updateOpaque();
 

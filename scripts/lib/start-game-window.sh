@@ -17,5 +17,17 @@ start_game_window() {
     exit 1
   fi
   sleep 1
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read_client_geometry "$window"
+}
+
+# read_client_geometry WINDOW: sets X, Y, WIDTH and HEIGHT to the client
+# area's place on the screen and size. Under a window manager this leaves
+# out the title bar and frame, which xdotool's geometry would count in.
+read_client_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<< "$info")
+  Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<< "$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<< "$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<< "$info")
 }

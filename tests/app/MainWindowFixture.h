@@ -1,7 +1,7 @@
 #pragma once
 // The real main window, started the way the program starts it, on the
-// 1920 by 1080 test screen or on a small second screen whose board area's
-// smaller side is 429 pixels. Beeps are counted instead of sounded, and
+// 1920 by 1080 test screen, on a small one whose board area's smaller side
+// is 430 pixels, or on one of the other screens of the test configuration. Beeps are counted instead of sounded, and
 // mouse input goes through the window so the grab is real.
 #include "app/TFormMain.h"
 #include "drawing/MyImageU.h"
@@ -23,13 +23,16 @@ protected:
     enum class Screen { Big, Small };
 
     // Starts the program's window on one of the test screens.
-    void start(Screen which = Screen::Big)
+    void start(Screen which = Screen::Big) { start(which == Screen::Big ? QSize(1920, 1080) : QSize(720, 473)); }
+
+    // Starts it on the test screen of that size.
+    void start(QSize screenSize)
     {
         toolkit::TApplication::setBeepSink([this] { ++beeps; });
         form = std::make_unique<TFormMain>();
         QScreen* screen = nullptr;
         for (QScreen* s : QGuiApplication::screens())
-            if (s->geometry().width() == (which == Screen::Big ? 1920 : 720))
+            if (s->geometry().size() == screenSize)
                 screen = s;
         ASSERT_TRUE(screen) << "the test screen configuration is missing";
         form->setScreen(screen);

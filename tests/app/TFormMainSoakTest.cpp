@@ -16,6 +16,7 @@
 #include "toolkit/TMemo.h"
 #include "toolkit/TPanel.h"
 #include "toolkit/TRadioGroup.h"
+#include "toolkit/HatchPattern.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -410,17 +411,18 @@ protected:
             const int r = i / 10;
             const int c = i % 10;
             const bool chosen = form.Game.State == TPlayState::stSelectTarget && i == form.Game.Selected;
+            // The colourings checked now decide the one colour to expect.
             if (form.Game.Board[i] == TCellState::csPeg) {
-                if (chosen && highlightKept) {
-                    ASSERT_EQ(shown, toolkit::clRed) << "the chosen peg at " << i;
-                } else {
-                    const bool pegColour = shown == toolkit::clNavy || shown == kPegByParity[(r % 2) * 2 + c % 2];
-                    ASSERT_TRUE(pegColour) << "peg at " << i << " shows " << std::hex << shown;
-                }
+                const TColor peg = chosen && highlightKept  ? toolkit::clRed
+                    : form.CheckListBoxIro->isChecked(0) ? kPegByParity[(r % 2) * 2 + c % 2]
+                                                         : toolkit::clNavy;
+                ASSERT_EQ(shown, peg) << "peg at " << i << " shows " << std::hex << shown;
             } else {
-                const bool holeColour = shown == toolkit::clWhite || shown == kTintByDownLeft[(r + c + 1) % 3]
-                    || shown == kHatchByDownRight[(2 * r + c) % 3];
-                ASSERT_TRUE(holeColour) << "hole at " << i << " shows " << std::hex << shown;
+                const TColor cell = form.CheckListBoxIro->isChecked(1) ? kTintByDownLeft[(r + c + 1) % 3]
+                                                                       : toolkit::clWhite;
+                const bool hatched = form.CheckListBoxIro->isChecked(2) && onDiagCrossHatch(p.x(), p.y());
+                const TColor hole = hatched ? kHatchByDownRight[(2 * r + c) % 3] : cell;
+                ASSERT_EQ(shown, hole) << "hole at " << i << " shows " << std::hex << shown;
             }
         }
     }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -87,8 +88,7 @@ TEST_F(MainWindow, StartFitsTheZoomToTheMaximisedSurfaceAndCentresTheBoard)
     EXPECT_EQ(form->TrackBarUnit->position(), 40);
     EXPECT_EQ(form->Image->UnitSize, 40);
     EXPECT_EQ(form->Image->canvas().fontSize(), 40);
-    EXPECT_GE(form->Image->picture().width(), 1631);
-    EXPECT_GE(form->Image->picture().height(), 1037);
+    EXPECT_EQ(form->Image->picture().size(), QSize(1631, 1037));
     // World (0, 0), the centre hole, sits at the middle of the surface.
     // The maximised width is odd, so the centre lies on a half pixel and
     // may round one pixel to the left.
@@ -130,12 +130,27 @@ TEST_F(MainWindow, FitUnitFollowsTheSmallerSideWithinThreeToForty)
 TEST_F(MainWindow, ResizeKeepsTheCentreWorldPointAtTheMiddle)
 {
     start();
-    for (const QSize size : {QSize(1200, 800), QSize(911, 536), QSize(500, 300)}) {
+    for (const QSize size : {QSize(1200, 800), QSize(911, 536), QSize(500, 300), QSize(1400, 700)}) {
+        // The world point at the middle before the resize, and the board's
+        // centre on the surface then.
+        const double centreX = form->CenterX;
+        const double centreY = form->CenterY;
+        const QPoint boardBefore = cellCentre(44);
+        const QSize surfaceBefore = form->Image->size();
         form->resize(size);
-        const QPoint middle(form->Image->width() / 2, form->Image->height() / 2);
-        const QPoint centre = worldToSurface(form->CenterX, form->CenterY);
-        EXPECT_LE(std::abs(centre.x() - middle.x()), 1) << size.width();
-        EXPECT_LE(std::abs(centre.y() - middle.y()), 1) << size.height();
+        const QSize surface = form->Image->size();
+        ASSERT_NE(surface, surfaceBefore);
+        // It lands on the new middle pixel, give or take the pixel that a
+        // point on a half pixel rounds to.
+        const QPoint middle(surface.width() / 2, surface.height() / 2);
+        const QPoint landed = worldToSurface(centreX, centreY);
+        EXPECT_LE(std::abs(landed.x() - middle.x()), 1) << size.width();
+        EXPECT_LE(std::abs(landed.y() - middle.y()), 1) << size.height();
+        // The board moved with it, by half the change of size.
+        const QPoint moved = cellCentre(44) - boardBefore;
+        EXPECT_LE(std::abs(moved.x() - (surface.width() - surfaceBefore.width()) / 2), 1) << size.width();
+        EXPECT_LE(std::abs(moved.y() - (surface.height() - surfaceBefore.height()) / 2), 1) << size.height();
+        EXPECT_EQ(form->Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
         EXPECT_EQ(form->Image->UnitSize, 40) << "the zoom does not follow";
     }
 }
@@ -155,6 +170,38 @@ TEST_F(MainWindow, ThePictureGrowsWhenTheSurfaceOutgrowsIt)
     form->resize(1200, 900);
     EXPECT_EQ(form->Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
     EXPECT_GT(cellCentre(44).x(), 429);
+}
+
+// On a screen too small for the normal window the maximised board area is
+// smaller than the normal one, and the picture grows when the window returns
+// to its normal size. Whatever the screen, the surface then shows exactly
+// what a redraw of the board draws: olive around the board, nothing white.
+TEST_F(MainWindow, RightAfterTheStartTheWholeSurfaceShowsTheRedrawnBoard)
+{
+    // Big, narrower and lower than the normal window, both, and 1024 by 768.
+    for (const QSize screen : {QSize(1920, 1080), QSize(900, 700), QSize(1280, 520), QSize(720, 473), QSize(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << "screen " << screen.width() << "x" << screen.height());
+        start(screen);
+        ASSERT_EQ(form->Image->size(), QSize(621, 492));
+        const QImage shown = form->Image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Made at the maximised board area, grown where the normal one is larger.
+        EXPECT_EQ(form->Image->picture().size(),
+                  QSize(std::max(screen.width() - 289, 621), std::max(screen.height() - 43, 492)));
+
+        form->RedrawBoard();
+        const QImage redrawn = form->Image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), redrawn.size());
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != redrawn.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+        EXPECT_EQ(differing, 0) << "first at (" << first.x() << ", " << first.y() << ")";
+        for (const QPoint corner : {QPoint(0, 0), QPoint(620, 0), QPoint(0, 491), QPoint(620, 491)})
+            EXPECT_EQ(shown.pixel(corner), QColor(0x80, 0x80, 0x00).rgb()) << corner.x() << ", " << corner.y();
+        form.reset();
+    }
 }
 
 // A whole game from waypoint 4 by mouse, down to one peg in the centre.
@@ -179,9 +226,19 @@ TEST_F(MainWindow, AWholeGameByMouseEndsInTheCongratulation)
     EXPECT_TRUE(form->ButtonUndo->isEnabled());
 
     clickCell(42);
-    ModalBoxProbe probe;
+    // While the message is open the guide is already blank and the panel
+    // still locked.
+    QString guideWhileOpen = "(not seen)";
+    bool panelWhileOpen = true;
+    ModalBoxProbe probe(Qt::Key_Enter, [&] {
+        guideWhileOpen = form->PanelGuide->caption();
+        panelWhileOpen = form->PanelMain->isInputEnabled();
+    });
     clickCell(44);
     EXPECT_TRUE(probe.seen().opened);
+    EXPECT_EQ(guideWhileOpen, "");
+    EXPECT_FALSE(panelWhileOpen);
+    EXPECT_TRUE(form->PanelMain->isInputEnabled()) << "unlocked once the message is closed";
     EXPECT_EQ(probe.seen().text, "　　お　め　で　と　う　　");
     EXPECT_EQ(probe.seen().title, toolkit::TApplication::title());
     EXPECT_EQ(probe.seen().icon, QMessageBox::NoIcon);
@@ -202,11 +259,19 @@ TEST_F(MainWindow, StuckGameBeepsTwiceConsolesAndUndoResumes)
     clickCell(43), clickCell(23);
     clickCell(45);
     int beepsWhenShown = -1;
-    ModalBoxProbe probe;
+    QString guideWhileOpen = "(not seen)";
+    bool panelWhileOpen = true;
+    ModalBoxProbe probe(Qt::Key_Enter, [&] {
+        guideWhileOpen = form->PanelGuide->caption();
+        panelWhileOpen = form->PanelMain->isInputEnabled();
+    });
     QTimer::singleShot(0, [&] { beepsWhenShown = beeps; });
     clickCell(25);
     EXPECT_EQ(probe.seen().text, "　　残　念　で　し　た　　");
     EXPECT_EQ(beepsWhenShown, 2);
+    EXPECT_EQ(guideWhileOpen, "");
+    EXPECT_FALSE(panelWhileOpen);
+    EXPECT_TRUE(form->PanelMain->isInputEnabled());
     EXPECT_EQ(form->Game.State, TPlayState::stGameOver);
 
     clickCell(44);

@@ -3,6 +3,7 @@
 // the board can ask for. Each either works or raises its documented fault.
 #include "drawing/MyImageU.h"
 #include "toolkit/checked/Faults.h"
+#include "toolkit/HatchPattern.h"
 
 #include <QWidget>
 
@@ -171,8 +172,9 @@ TEST(DrawingStress, FillsOnTheSmallestPicture)
         image.SetPenColor(clBlack);
         image.SetPenWidth(3);
         image.FillRectW(1, -1, 1, -1);
-        const TColor afterCell = image.canvas().pixel(0, 0);
-        EXPECT_TRUE(afterCell == clWhite || afterCell == clBlack) << std::hex << afterCell;
+        // The frame lies 20 pixels off the one-pixel picture: only the fill
+        // reaches it.
+        EXPECT_EQ(image.canvas().pixel(0, 0), clWhite);
 
         image.Clear(clWhite);
         image.SetBrushStyle(TBrushStyle::Solid);
@@ -187,15 +189,15 @@ TEST(DrawingStress, FillsOnTheSmallestPicture)
         image.FloodFillW(clBlue, TFillStyle::Border, 0, 0);
         image.FloodFillW(clBlack, TFillStyle::Border, 5, 5);
         EXPECT_EQ(image.canvas().pixel(0, 0), clBlue);
-        // A hatch paints its colour or leaves the pixel.
+        // Pixel (0, 0) lies on the hatch: it takes the hatch colour.
+        ASSERT_TRUE(onDiagCrossHatch(0, 0));
         image.SetBrushStyle(TBrushStyle::DiagCross);
         image.FloodFillW(clBlack, TFillStyle::Border, 0, 0);
-        const TColor hatched = image.canvas().pixel(0, 0);
-        EXPECT_TRUE(hatched == clRed || hatched == clBlue) << std::hex << hatched;
+        EXPECT_EQ(image.canvas().pixel(0, 0), clRed);
         image.SetBrushStyle(TBrushStyle::Clear);
         image.SetBrushColor(clYellow);
         image.FloodFillW(clBlack, TFillStyle::Border, 0, 0);
-        EXPECT_EQ(image.canvas().pixel(0, 0), hatched);
+        EXPECT_EQ(image.canvas().pixel(0, 0), clRed);
         EXPECT_EQ(image.canvas().pixel(1, 0), clInvalid);
     }
 }
@@ -230,7 +232,14 @@ TEST(DrawingStress, FillsOnAnEightThousandPixelSquare)
     EXPECT_EQ(canvas.pixel(8, n / 2), clBlack);
 
     // The same path as a surface, repainted with a hatch: only its lines
-    // change colour; the walls stay.
+    // change colour; the walls stay, each open where its gap is (the line's
+    // end pixel is not drawn).
+    auto isWall = [](int x, int y) {
+        if (x == 0 || x % 8 != 0)
+            return false;
+        const bool gapAtTop = (x / 8 - 1) % 2 == 1;
+        return gapAtTop ? y >= 1 : y <= n - 2;
+    };
     image.SetBrushStyle(TBrushStyle::DiagCross);
     image.SetBrushColor(clLime);
     image.FloodFillW(clRed, TFillStyle::Surface, n - 1, n - 1);
@@ -241,7 +250,8 @@ TEST(DrawingStress, FillsOnAnEightThousandPixelSquare)
             const TColor c = canvas.pixel(x, y);
             lime += c == clLime;
             red += c == clRed;
-            ASSERT_TRUE(c == clLime || c == clRed || (c == clBlack && x > 0 && x % 8 == 0)) << x << "," << y;
+            const TColor expected = isWall(x, y) ? clBlack : onDiagCrossHatch(x, y) ? clLime : clRed;
+            ASSERT_EQ(c, expected) << x << "," << y;
         }
     EXPECT_GT(lime, 0);
     EXPECT_GT(red, lime); // a diagonal cross-hatch covers a small part

@@ -183,6 +183,41 @@ TEST_F(WorldDrawingTest, FillRectPaintsOverOldMarksAndFramesInThePenColour)
         }
 }
 
+// In surface mode the fill covers the seed's own colour, whatever the pen.
+TEST_F(WorldDrawingTest, FillAtInSurfaceModeCoversTheSeedsColour)
+{
+    TCanvas& c = image->canvas();
+    c.setBrushColor(clYellow);
+    c.fillRect(QRect(10, 10, 40, 30));  // A: x 10..49, y 10..39
+    c.fillRect(QRect(120, 60, 40, 30)); // B: x 120..159, y 60..89, apart from A
+    image->SetPenColor(clWhite);        // the background's colour: not the one to fill
+    image->SetBrushStyle(TBrushStyle::Solid);
+
+    auto regionOf = [](int x, int y) {
+        if (x >= 10 && x < 50 && y >= 10 && y < 40)
+            return 'A';
+        if (x >= 120 && x < 160 && y >= 60 && y < 90)
+            return 'B';
+        return 'W';
+    };
+    auto expectColours = [&](TColor a, TColor b, TColor w) {
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const char r = regionOf(x, y);
+                ASSERT_EQ(c.pixel(x, y), r == 'A' ? a : r == 'B' ? b : w) << x << "," << y;
+            }
+    };
+
+    // World (-1, 0.5) is pixel (40, 20), in A.
+    image->SetBrushColor(clBlue);
+    image->FillAtW(TFillStyle::Surface, -1, 0.5);
+    expectColours(clBlue, clYellow, clWhite);
+    // World (1.5, -0.5) is pixel (190, 80), on the white around both.
+    image->SetBrushColor(clLime);
+    image->FillAtW(TFillStyle::Surface, 1.5, -0.5);
+    expectColours(clBlue, clYellow, clLime);
+}
+
 TEST_F(WorldDrawingTest, ClearFillsThePictureAndKeepsTheBrush)
 {
     image->SetBrushColor(clRed);

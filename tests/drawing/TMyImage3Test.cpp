@@ -6,7 +6,9 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <typeindex>
 
 using namespace toolkit;
 
@@ -32,6 +34,16 @@ void expectVector(const TVector3& actual, const Vec& expected, const std::string
 {
     for (int i = 1; i <= 3; ++i)
         expectNear(actual[i], expected[i - 1], what + "[" + std::to_string(i) + "]");
+}
+
+std::type_index faultOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EFault& e) {
+        return typeid(e);
+    }
+    return typeid(void);
 }
 
 struct ViewCase {
@@ -141,4 +153,55 @@ TEST_F(ViewLayerTest, ZeroNormalFailsAndChangesNothing)
     EXPECT_EQ(image->Rotation, rotation);
     EXPECT_EQ(image->EyeView, eyeView);
     EXPECT_EQ(image->Projection, projection);
+}
+
+// The view layer raises the same floating-point faults as the 2D map: an
+// overflowing sum or product, and any step that meets a NaN.
+TEST_F(ViewLayerTest, OverflowsAndInvalidOperationsRaiseTheirFaults)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    double vx = 0, vy = 0, vz = 0;
+    const struct {
+        const char* what;
+        std::function<void()> action;
+        std::type_index fault;
+    } cases[] = {
+        {"difference beyond double", [&] { image->SetViewOrigin(-1e308, 0, 0); image->WorldToView(1e308, 0, 0, vx, vy, vz); },
+         typeid(EOverflow)},
+        {"sum beyond double",
+         [&] { image->SetViewNormal(1, 1, 1); image->WorldToView(1.5e308, 1.5e308, 1.5e308, vx, vy, vz); },
+         typeid(EOverflow)},
+        {"NaN point", [&] { image->WorldToView(nan, 0, 0, vx, vy, vz); }, typeid(EInvalidOp)},
+        {"largest finite point", [&] { image->WorldToView(1.7e308, -1.7e308, 0, vx, vy, vz); }, typeid(void)},
+        // Only the third component decides the eye-in-the-plane branch; a
+        // NaN there, or in a component the branch leaves unused, still fails.
+        {"NaN eye height", [&] { image->SetEyePoint(1, 2, nan); }, typeid(EInvalidOp)},
+        {"NaN eye in the plane", [&] { image->SetEyePoint(nan, 2, 0); }, typeid(EInvalidOp)},
+        {"eye slope beyond double", [&] { image->SetEyePoint(1e300, 0, 1e-9); }, typeid(EOverflow)},
+        {"eye beyond double", [&] { image->SetViewOrigin(-1e308, 0, 0); image->SetEyePoint(1e308, 0, 1); },
+         typeid(EOverflow)},
+        {"NaN view origin", [&] { image->SetViewOrigin(0, nan, 0); }, typeid(EInvalidOp)},
+        {"NaN up vector", [&] { image->SetViewUp(nan, 1, 0); }, typeid(EInvalidOp)},
+        {"up vector beyond double", [&] { image->SetViewUp(1e200, 1e200, 0); }, typeid(EOverflow)},
+        {"normal beyond double", [&] { image->SetViewNormal(1e200, 0, 0); }, typeid(EOverflow)},
+    };
+    for (const auto& c : cases) {
+        // A failed setter leaves its input stored; clear the inputs so that
+        // the defaults can be computed again.
+        image->ViewOrigin = TVector3{};
+        image->EyePoint = TVector3{};
+        image->ViewUp = TVector3{};
+        image->SetDefaults3D();
+        const std::type_index fault = faultOf(c.action);
+        EXPECT_EQ(fault, c.fault) << c.what << ": " << fault.name();
+    }
+}
+
+// A NaN that reaches the projection through the fields themselves takes the
+// division, never the stand-in factors of an eye in the view plane.
+TEST_F(ViewLayerTest, NaNEyeHeightNeverTakesTheInPlaneFactors)
+{
+    image->EyePoint[3] = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(image->UpdateProjection(), EInvalidOp);
+    EXPECT_NE(image->Projection[3][1], -1e20);
 }

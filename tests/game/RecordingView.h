@@ -17,8 +17,11 @@ public:
     int startPosition = 0;
     int beeps = 0;
     std::vector<std::string> messages;
-    // Beeps counted when each message was shown, to check their order.
+    // Beeps counted, the guide text and whether the right-hand panel was
+    // enabled when each message was shown, to check their order.
     std::vector<int> beepsBeforeMessage;
+    std::vector<std::string> guideAtMessage;
+    std::vector<bool> panelEnabledAtMessage;
 
     void setGuideText(const std::string& text) override { guide = text; }
     void drawCell(game::TCellIndex cell, game::TCellLook look) override { drawnCells.emplace_back(cell, look); }
@@ -38,5 +41,7 @@ public:
     {
         messages.push_back(text);
         beepsBeforeMessage.push_back(beeps);
+        guideAtMessage.push_back(guide);
+        panelEnabledAtMessage.push_back(panelEnabled);
     }
 };

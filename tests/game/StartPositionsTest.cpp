@@ -46,6 +46,24 @@ TEST(StartPositions, BorderIsOutsideAndPegCountsMatch)
     }
 }
 
+// The two full boards cell by cell: the cross is rows 1..7 and columns
+// 1..7 where the row or the column is one of the middle three; the variant
+// adds one hole in each inner corner (22, 26, 62, 66). Every hole holds a peg.
+TEST(StartPositions, FullBoardsHaveTheirShapeCellByCell)
+{
+    for (const int p : {0, 5}) {
+        SCOPED_TRACE(p);
+        for (int i = 0; i < 90; ++i) {
+            const int row = i / 10, col = i % 10;
+            const bool inGrid = row >= 1 && row <= 7 && col >= 1 && col <= 7;
+            const bool cross = inGrid && ((row >= 3 && row <= 5) || (col >= 3 && col <= 5));
+            const bool corner = p == 5 && (i == 22 || i == 26 || i == 62 || i == 66);
+            EXPECT_EQ(StartPositions[p][i], cross || corner ? TCellState::csPeg : TCellState::csOutside)
+                << "cell " << i;
+        }
+    }
+}
+
 TEST(StartPositions, HoleCountsAndWaypointEmptyHoles)
 {
     // The cross has 33 holes, the variant 37; full boards have no empty hole.

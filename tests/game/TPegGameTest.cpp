@@ -234,6 +234,10 @@ TEST_F(PegGameTest, OnePegLeftIsCongratulated)
     EXPECT_EQ(game.State, TPlayState::stGameOver);
     EXPECT_EQ(view.guide, "");
     EXPECT_EQ(view.messages, std::vector<std::string>{"　　お　め　で　と　う　　"});
+    // While the message is open the guide is already blank and the panel
+    // is still locked; it opens only once the message is closed.
+    EXPECT_EQ(view.guideAtMessage, std::vector<std::string>{""});
+    EXPECT_EQ(view.panelEnabledAtMessage, std::vector<bool>{false});
     EXPECT_EQ(view.beeps, 0);
     EXPECT_TRUE(view.panelEnabled);
 
@@ -253,7 +257,10 @@ TEST_F(PegGameTest, StuckGameBeepsTwiceThenConsolesAndUndoResumes)
     EXPECT_EQ(view.guide, "");
     EXPECT_EQ(view.messages, std::vector<std::string>{"　　残　念　で　し　た　　"});
     EXPECT_EQ(view.beepsBeforeMessage, std::vector<int>{2});
+    EXPECT_EQ(view.guideAtMessage, std::vector<std::string>{""});
+    EXPECT_EQ(view.panelEnabledAtMessage, std::vector<bool>{false});
     EXPECT_EQ(view.beeps, 2);
+    EXPECT_TRUE(view.panelEnabled);
 
     clicks({45, 13});
     EXPECT_EQ(view.beeps, 2) << "clicks after the end are ignored";
@@ -267,6 +274,35 @@ TEST_F(PegGameTest, StuckGameBeepsTwiceThenConsolesAndUndoResumes)
     EXPECT_TRUE(view.record.empty());
     EXPECT_FALSE(view.undoEnabled);
     EXPECT_EQ(view.guide, "移動するペグを選んでください");
+}
+
+// The end test scans cells 13 to 75, both ends included: a jump left only
+// to the first or the last playable cell keeps the game going.
+TEST_F(PegGameTest, AJumpLeftOnlyAtCell13Or75IsNotTheEnd)
+{
+    const struct {
+        int jumper, over;     // the one peg with a jump, and the peg it jumps
+        int from, middle, to; // the player's jump, which leaves that position
+    } cases[] = {
+        {13, 14, 56, 55, 54}, // 13 over 14 into 15
+        {75, 74, 32, 33, 34}, // 75 over 74 into 73
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.jumper);
+        setPegs({c.jumper, c.over, c.from, c.middle});
+        clicks({c.from, c.to});
+        ASSERT_EQ(game.MoveCount, 1);
+        EXPECT_TRUE(game.AnyMove());
+        EXPECT_EQ(game.State, TPlayState::stSelectPeg);
+        EXPECT_TRUE(view.messages.empty());
+        EXPECT_EQ(view.beeps, 0);
+        // And it is the only jump: the board really hangs on that one cell.
+        int withMove = 0;
+        for (int cell = 13; cell <= 75; ++cell)
+            withMove += game.Board[cell] == TCellState::csPeg && game.HasMove(cell);
+        EXPECT_EQ(withMove, 1);
+        EXPECT_TRUE(game.HasMove(c.jumper));
+    }
 }
 
 TEST_F(PegGameTest, UndoEveryJumpRestoresTheStartLessTheRemovedPeg)

@@ -105,6 +105,65 @@ TEST_F(BoardRendering, IndexDigitsAreSmallBlackAtTheTopLeft)
     EXPECT_EQ(image->canvas().brushStyle(), TBrushStyle::Solid);
 }
 
+// The frame is the 3-pixel pen centred on each edge of the square: the
+// cell's edge pixel and one either side.
+TEST_F(BoardRendering, FramesAreThreePixelsWide)
+{
+    redraw();
+    const TCanvas& c = image->canvas();
+    // Cell 44 spans pixels 180..220; it shares its left edge with cell 43 and
+    // its top edge with cell 34.
+    for (const int y : {190, 210}) {
+        EXPECT_EQ(c.pixel(178, y), clWhite) << y;
+        for (int x = 179; x <= 181; ++x)
+            EXPECT_EQ(c.pixel(x, y), clBlack) << x << ", " << y;
+        EXPECT_EQ(c.pixel(182, y), clWhite) << y;
+    }
+    for (int y = 179; y <= 181; ++y)
+        EXPECT_EQ(c.pixel(212, y), clBlack) << y;
+    EXPECT_EQ(c.pixel(212, 178), clWhite);
+    EXPECT_EQ(c.pixel(212, 182), clWhite);
+    // Cell 13's top edge borders the olive outside: pixel row 60.
+    EXPECT_EQ(c.pixel(165, 58), clOlive);
+    for (int y = 59; y <= 61; ++y)
+        EXPECT_EQ(c.pixel(165, y), clBlack) << y;
+    EXPECT_EQ(c.pixel(165, 62), clWhite);
+}
+
+// Each index is written with "%2d" at a third of the font size, its text box
+// 3 pixels right of and 3 pixels below the square's top-left corner: pixel
+// for pixel what the canvas writes there on a white cell.
+TEST_F(BoardRendering, IndexDigitsSitThreePixelsInFromTheCorner)
+{
+    for (const int size : {12, 30}) {
+        SCOPED_TRACE(size);
+        image->SetFontSize(size);
+        game.Board[44] = TCellState::csEmpty; // nothing else in the square
+        game.Board[57] = TCellState::csEmpty;
+        redraw();
+
+        QWidget otherParent;
+        otherParent.resize(400, 400);
+        TCanvas& reference = (new TMyImage(&otherParent))->canvas();
+        reference.setBrushColor(clWhite);
+        reference.fillRect(reference.clipRect());
+        reference.setBrushStyle(TBrushStyle::Clear);
+        reference.setFontColor(clBlack);
+        reference.setFontSize(size / 3);
+        // Cell 44's corner is pixel (180, 180), cell 57's (300, 220).
+        reference.textOut(183, 183, "44");
+        reference.textOut(303, 223, "57");
+        int dark = 0;
+        for (const QPoint corner : {QPoint(180, 180), QPoint(300, 220)})
+            for (int y = corner.y() + 2; y < corner.y() + 20; ++y)
+                for (int x = corner.x() + 2; x < corner.x() + 38; ++x) {
+                    ASSERT_EQ(image->canvas().pixel(x, y), reference.pixel(x, y)) << x << ", " << y;
+                    dark += reference.pixel(x, y) != clWhite;
+                }
+        EXPECT_GT(dark, 10) << "the digits were drawn";
+    }
+}
+
 TEST_F(BoardRendering, PegParityColours)
 {
     options.pegParity = true;

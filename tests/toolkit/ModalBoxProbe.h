@@ -1,7 +1,8 @@
 #pragma once
 // Reads and answers the next modal box the code under test opens: arm it
 // before the call that opens the box; when the box runs its own loop the
-// probe records what it shows and presses a key on it.
+// probe records what it shows, runs `whileOpen` (to look at the rest of the
+// program at that moment) and presses a key on it.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 
 class ModalBoxProbe {
@@ -29,7 +31,11 @@ public:
         int buttonOffCentre = 0;
     };
 
-    explicit ModalBoxProbe(Qt::Key answer = Qt::Key_Enter) : answer_(answer) { arm(0); }
+    explicit ModalBoxProbe(Qt::Key answer = Qt::Key_Enter, std::function<void()> whileOpen = {})
+        : answer_(answer), whileOpen_(std::move(whileOpen))
+    {
+        arm(0);
+    }
 
     const Seen& seen() const { return *seen_; }
 
@@ -61,10 +67,13 @@ private:
                 const QAbstractButton* b = box->buttons().front();
                 seen->buttonOffCentre = b->mapTo(box, b->rect().center()).x() - box->rect().center().x();
             }
+            if (whileOpen_)
+                whileOpen_();
             QTest::keyClick(box, answer);
         });
     }
 
     Qt::Key answer_;
+    std::function<void()> whileOpen_;
     std::shared_ptr<Seen> seen_ = std::make_shared<Seen>();
 };

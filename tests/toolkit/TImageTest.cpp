@@ -54,6 +54,26 @@ TEST(TImage, PictureIsMadeWhiteOnFirstUseAndOnlyGrows)
     EXPECT_EQ(shown.pixel(2, 1), qRgb(255, 255, 255));
 }
 
+// A hidden widget gets its resize event only when it is shown; what is drawn
+// before that must still reach the whole widget.
+TEST(TImage, DrawingOnAHiddenGrownWidgetCoversIt)
+{
+    QWidget parent;
+    parent.resize(200, 100);
+    TImage image(&parent);
+    image.setGeometry(0, 0, 30, 20);
+    image.canvas();
+    image.setGeometry(0, 0, 60, 40);
+    ASSERT_FALSE(parent.isVisible());
+    TCanvas& canvas = image.canvas();
+    EXPECT_EQ(image.picture().size(), QSize(60, 40));
+    canvas.setBrushColor(clRed);
+    canvas.fillRect(canvas.clipRect());
+    parent.show();
+    EXPECT_EQ(image.picture().size(), QSize(60, 40));
+    EXPECT_EQ(canvas.pixel(59, 39), clRed);
+}
+
 TEST(TImage, ReleaseRouting)
 {
     QWidget parent;

@@ -53,6 +53,19 @@ constexpr To checkedNarrow(From value)
 // (range error).
 int32_t roundHalfEven32(double value);
 
+// A sum or product that C++ lets become an infinity or a NaN silently is the
+// floating-point fault it stands for: NaN an invalid operation, an infinity
+// an overflow. Every step of the drawing surface's floating-point maps goes
+// through this.
+inline double checkedFinite(double value)
+{
+    if (std::isnan(value))
+        throw EInvalidOp();
+    if (std::isinf(value))
+        throw EOverflow();
+    return value;
+}
+
 // a / b with the floating-point faults: b zero gives division by zero, 0/0
 // (or a NaN operand) an invalid operation, an infinite quotient an overflow.
 double checkedDivide(double a, double b);

@@ -76,6 +76,16 @@ TEST(CheckedDivide, FloatingPointFaults)
     EXPECT_DOUBLE_EQ(checkedDivide(1e-300, 1e300), 0.0) << "underflow passes silently";
 }
 
+TEST(CheckedFinite, NaNIsAnInvalidOperationAndInfinityAnOverflow)
+{
+    EXPECT_DOUBLE_EQ(checkedFinite(1e308 * 1.5), 1.5e308);
+    EXPECT_THROW(checkedFinite(1e308 * 10), EOverflow);
+    EXPECT_THROW(checkedFinite(-1e308 - 1e308), EOverflow);
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_THROW(checkedFinite(inf - inf), EInvalidOp);
+    EXPECT_DOUBLE_EQ(checkedFinite(1e-300 * 1e-300), 0.0) << "underflow passes silently";
+}
+
 TEST(CheckedArray, IndexIsCheckedBeforeAnyAccess)
 {
     TCheckedArray<int, 3, 1> a;
