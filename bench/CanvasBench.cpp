@@ -2,7 +2,7 @@
 // fill of an open 2000 by 2000 region (target: at most 4 times the fill) and
 // a whole-picture rectangle fill, the surface's Clear (at most 1.2 times).
 #include "FillBaseline.h"
-#include "toolkit/TCanvas.h"
+#include "toolkit/canvas/TCanvas.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The canvas's fast paths against plain reference drawing: flood fills on
 // pictures full of walls, pockets and brush-coloured pixels, text cut off at
 // the right and bottom edges, and an upright wide line.
-#include "toolkit/TCanvas.h"
+#include "toolkit/canvas/TCanvas.h"
 
 #include <gtest/gtest.h>
 
