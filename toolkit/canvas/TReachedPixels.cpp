@@ -6,12 +6,20 @@ void TReachedPixels::prepare(int width, int height)
 {
     if (width == width_ && height == height_)
         return;
+    const int words = (width + 63) / 64;
+    // Made apart and then taken, so a failed allocation leaves the old size
+    // and its clear bits in place.
+    std::vector<uint64_t> bits(static_cast<size_t>(words) * static_cast<size_t>(height), 0);
+    std::vector<int> rowLeft(static_cast<size_t>(height), INT_MAX);
+    std::vector<int> rowRight(static_cast<size_t>(height), -1);
+    bits_.swap(bits);
+    rowLeft_.swap(rowLeft);
+    rowRight_.swap(rowRight);
     width_ = width;
     height_ = height;
-    words_ = (width + 63) / 64;
-    bits_.assign(static_cast<size_t>(words_) * static_cast<size_t>(height), 0);
-    rowLeft_.assign(static_cast<size_t>(height), INT_MAX);
-    rowRight_.assign(static_cast<size_t>(height), -1);
+    words_ = words;
+    top_ = INT_MAX;
+    bottom_ = -1;
 }
 
 void TReachedPixels::clear() noexcept

@@ -13,7 +13,8 @@ namespace toolkit {
 
 class TReachedPixels {
 public:
-    // Sized for a picture of width by height, all clear.
+    // Sized for a picture of width by height, all clear. If the memory for
+    // a new size cannot be had, it is left as it was.
     void prepare(int width, int height);
 
     uint64_t* row(int y) { return bits_.data() + static_cast<size_t>(y) * static_cast<size_t>(words_); }

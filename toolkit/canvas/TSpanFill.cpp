@@ -125,6 +125,12 @@ void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TF
     if (style == TFillStyle::Border ? seed == key : seed != key)
         return;
     reached_.prepare(rows.width, rows.height);
+    // The bits are cleared however the fill ends, so one cut short (out of
+    // memory, say) leaves the next fill a clean start.
+    struct ClearOnExit {
+        TReachedPixels& reached;
+        ~ClearOnExit() { reached.clear(); }
+    } clearOnExit{reached_};
     pending_.clear();
     if (style == TFillStyle::Border) {
         const BorderFill region{key};
@@ -139,7 +145,13 @@ void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TF
         else
             walk<false>(rows, x, y, region, brush);
     }
-    reached_.clear();
+}
+
+void TSpanFill::growPending()
+{
+    if (beforeGrowth_)
+        beforeGrowth_();
+    pending_.reserve(std::max<size_t>(64, pending_.capacity() * 2));
 }
 
 // Span fill (the combined scan-and-fill of Smith and Heckbert): every run of
@@ -164,8 +176,11 @@ void TSpanFill::walk(const TPicture::TRows& rows, int seedX, int seedY, const Re
     const int w = rows.width;
     const int h = rows.height;
     auto push = [&](int x1, int x2, int y, int dy) {
-        if (y >= 0 && y < h)
+        if (y >= 0 && y < h) {
+            if (pending_.size() == pending_.capacity())
+                growPending();
             pending_.push_back({x1, x2, y, dy});
+        }
     };
     // Going on from the run [start, end) in the next rows: while a row's run
     // has exactly that extent (the inside of a rectangle), it is taken at

@@ -7,6 +7,7 @@
 #include "toolkit/canvas/TReachedPixels.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace toolkit {
@@ -20,6 +21,11 @@ public:
     // fill changes nothing.
     void fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TFillStyle style, uint32_t brush, bool solid);
 
+    // Called before the pending spans' storage grows, which is where a fill
+    // runs out of memory. Tests throw from it to check that a fill cut short
+    // leaves nothing behind for the next one.
+    void setBeforeGrowth(std::function<void()> hook) { beforeGrowth_ = std::move(hook); }
+
     // A pending span: row y, entered from row y - dy over [x1, x2].
     struct TSpan {
         int x1;
@@ -31,9 +37,11 @@ public:
 private:
     template <bool Solid, typename Region>
     void walk(const TPicture::TRows& rows, int seedX, int seedY, const Region& region, uint32_t brush);
+    void growPending();
 
     TReachedPixels reached_;
     std::vector<TSpan> pending_;
+    std::function<void()> beforeGrowth_;
 };
 
 } // namespace toolkit
