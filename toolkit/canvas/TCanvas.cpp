@@ -58,17 +58,19 @@ void TCanvas::fillRect(const QRect& rect)
 {
     if (picture_.isNull() || brushStyle_ == TBrushStyle::Clear)
         return;
-    const int64_t left = std::max<int64_t>(rect.left(), 0);
-    const int64_t top = std::max<int64_t>(rect.top(), 0);
-    const int64_t right = std::min<int64_t>(int64_t{rect.left()} + rect.width(), picture_.width());
-    const int64_t bottom = std::min<int64_t>(int64_t{rect.top()} + rect.height(), picture_.height());
-    if (left >= right || top >= bottom)
-        return;
-    fillBox(left, top, right, bottom);
+    // From the corners: QRect's width and height are ints, which a rectangle
+    // across the 32-bit plane overflows.
+    fillBox(rect.left(), rect.top(), int64_t{rect.right()} + 1, int64_t{rect.bottom()} + 1);
 }
 
 void TCanvas::fillBox(int64_t left, int64_t top, int64_t right, int64_t bottom)
 {
+    left = std::max<int64_t>(left, 0);
+    top = std::max<int64_t>(top, 0);
+    right = std::min<int64_t>(right, picture_.width());
+    bottom = std::min<int64_t>(bottom, picture_.height());
+    if (left >= right || top >= bottom)
+        return;
     const uint32_t brush = toRgb32(brushColor_);
     const bool solid = brushStyle_ == TBrushStyle::Solid;
     const TPicture::TRows rows = picture_.rows();
@@ -110,9 +112,11 @@ void TCanvas::textOut(int x, int y, const std::string& text)
         return;
     const TGlyphCache::TGlyphs& glyphs = glyphs_->lookup(text, pixelSize);
     if (brushStyle_ != TBrushStyle::Clear) {
+        // The text box, solid whatever the brush's style; its far corner is
+        // worked out in 64 bits, as the text may sit at the end of 32.
         const TBrushStyle style = brushStyle_;
         brushStyle_ = TBrushStyle::Solid;
-        fillRect(QRect(x, y, glyphs.advance, glyphs.height));
+        fillBox(x, y, int64_t{x} + glyphs.advance, int64_t{y} + glyphs.height);
         brushStyle_ = style;
     }
     TGlyphCache::blend(picture_.rows(), x, y, glyphs, toRgb32(fontColor_));

@@ -93,8 +93,8 @@ private:
     // The font's height in pixels for the current size and dpi.
     int fontPixelSize() const;
     static bool hasFontSupport();
-    // Fills [left, right) by [top, bottom), already clipped and not empty,
-    // with the brush.
+    // Fills [left, right) by [top, bottom), clipped to the picture, with
+    // the brush (not clear).
     void fillBox(int64_t left, int64_t top, int64_t right, int64_t bottom);
 
     TPicture picture_;

@@ -6,6 +6,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace toolkit {
 
@@ -126,8 +128,10 @@ void TLineRasteriser::draw(const TPicture::TRows& rows, QPoint from, QPoint to, 
         levelLine(s, width, from.x(), to.x(), to.y());
     else if (from.x() == to.x())
         uprightLine(s, width, to.x(), from.y(), to.y());
-    else
+    else if (width <= widestSteppedPen)
         steppedLine(s, width, from, to);
+    else
+        bandLine(s, width, from, to);
 }
 
 // One pixel wide, end pixel excluded; a line never meets a pixel twice.
@@ -227,6 +231,68 @@ void TLineRasteriser::steppedLine(const TStroke& s, int pw, QPoint from, QPoint 
     });
     for (size_t i = 0; i < rowCount; ++i)
         s.run(top + static_cast<int64_t>(i), runLeft_[i], runRight_[i]);
+}
+
+// The disc swept along the exact segment: on each row of the picture, the
+// pixels whose centres lie within half the width of the segment between the
+// two discs' centres. Worked in doubled coordinates, where the pixel
+// centres and the disc centres are whole numbers and the distance is the
+// width itself; long double holds their products to well under a pixel.
+void TLineRasteriser::bandLine(const TStroke& s, int pw, QPoint from, QPoint to)
+{
+    using Real = long double;
+    const int64_t centreShift = pw & 1; // odd: the pixel's centre; even: its corner
+    const Real ax = Real(2 * int64_t{from.x()} + centreShift);
+    const Real ay = Real(2 * int64_t{from.y()} + centreShift);
+    const Real bx = Real(2 * int64_t{to.x()} + centreShift);
+    const Real by = Real(2 * int64_t{to.y()} + centreShift);
+    const Real dx = bx - ax;
+    const Real dy = by - ay;
+    const Real length2 = dx * dx + dy * dy;
+    const Real reach = Real(pw) * std::sqrt(length2); // how far |(q - a) x d| may go
+    const Real radius2 = Real(pw) * Real(pw);
+
+    const int64_t half = pw / 2 + 1;
+    const int64_t top = std::max<int64_t>(0, int64_t{std::min(from.y(), to.y())} - half);
+    const int64_t bottom = std::min<int64_t>(s.rows.height - 1, int64_t{std::max(from.y(), to.y())} + half);
+    for (int64_t y = top; y <= bottom; ++y) {
+        const Real qy = Real(2 * y + 1);
+        Real lo = std::numeric_limits<Real>::infinity();
+        Real hi = -lo;
+        // The round ends.
+        for (const auto& [cx, cy] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+            const Real across = qy - cy;
+            if (across * across <= radius2) {
+                const Real chord = std::sqrt(radius2 - across * across);
+                lo = std::min(lo, cx - chord);
+                hi = std::max(hi, cx + chord);
+            }
+        }
+        // Between them: 0 <= (q - a).d <= |d|^2 and |(q - a) x d| <= pw |d|,
+        // each linear in the column.
+        const Real v = qy - ay;
+        Real along0 = (-v * dy) / dx;
+        Real along1 = (length2 - v * dy) / dx;
+        Real side0 = (v * dx - reach) / dy;
+        Real side1 = (v * dx + reach) / dy;
+        if (along0 > along1)
+            std::swap(along0, along1);
+        if (side0 > side1)
+            std::swap(side0, side1);
+        const Real sideLo = ax + std::max(along0, side0);
+        const Real sideHi = ax + std::min(along1, side1);
+        if (sideLo <= sideHi) {
+            lo = std::min(lo, sideLo);
+            hi = std::max(hi, sideHi);
+        }
+        if (lo > hi)
+            continue;
+        // Pixel x has its centre at 2x + 1; clamped first so the casts hold.
+        const Real limit = Real(2) * s.rows.width + 2;
+        const Real first = std::ceil((std::clamp(lo, -limit, limit) - 1) / 2);
+        const Real last = std::floor((std::clamp(hi, -limit, limit) - 1) / 2);
+        s.run(y, static_cast<int64_t>(first), static_cast<int64_t>(last));
+    }
 }
 
 } // namespace toolkit

@@ -20,6 +20,12 @@ public:
     // line, both ends included, and each pixel it covers is combined once.
     void draw(const TPicture::TRows& rows, QPoint from, QPoint to, int width, uint32_t pen, TPenMode mode);
 
+    // Slanted lines of pens up to this width sweep the disc from point to
+    // point of the line; wider pens sweep it along the exact segment, which
+    // differs from that only at the edge pixels and needs one interval per
+    // row of the picture however long the line and wide the pen.
+    static constexpr int widestSteppedPen = 1024;
+
     // One row of the pen's disc: the columns it covers, relative to the
     // line point.
     struct TDiscRow {
@@ -41,6 +47,7 @@ private:
     static void levelLine(const TStroke& s, int width, int x0, int x1, int y);
     static void uprightLine(const TStroke& s, int width, int x, int y0, int y1);
     void steppedLine(const TStroke& s, int width, QPoint from, QPoint to);
+    static void bandLine(const TStroke& s, int width, QPoint from, QPoint to);
 
     // A stepped line's disc and its run on each row, kept between calls so
     // a frame of many lines allocates once.
