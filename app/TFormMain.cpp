@@ -12,6 +12,7 @@
 #include "toolkit/TPanel.h"
 #include "toolkit/TRadioGroup.h"
 #include "toolkit/TTrackBar.h"
+#include "toolkit/canvas/PixelColor.h"
 #include "toolkit/checked/CheckedMath.h"
 
 #include <QLabel>
@@ -29,24 +30,19 @@ constexpr int kClientWidth = 910;
 constexpr int kClientHeight = 535;
 constexpr toolkit::TColor kRecordAndPanelColour = 0xFFFF80;
 
-QColor qColor(toolkit::TColor c)
-{
-    return QColor(toolkit::redOf(c), toolkit::greenOf(c), toolkit::blueOf(c));
-}
-
 void setTextColour(QWidget* w, toolkit::TColor c)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, qColor(c));
-    p.setColor(QPalette::Text, qColor(c));
-    p.setColor(QPalette::ButtonText, qColor(c));
+    p.setColor(QPalette::WindowText, toolkit::toQColor(c));
+    p.setColor(QPalette::Text, toolkit::toQColor(c));
+    p.setColor(QPalette::ButtonText, toolkit::toQColor(c));
     w->setPalette(p);
 }
 
 void setBaseColour(QWidget* w, toolkit::TColor c)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, qColor(c));
+    p.setColor(QPalette::Base, toolkit::toQColor(c));
     w->setPalette(p);
 }
 

@@ -1,11 +1,15 @@
 // The canvas's fills against QImage::fill of the same pixels: a solid flood
 // fill of an open 2000 by 2000 region (target: at most 4 times the fill) and
-// a whole-picture rectangle fill, the surface's Clear (at most 1.2 times).
+// a whole-picture rectangle fill, the surface's Clear (at most 1.2 times),
+// and a line of the widest pen from corner to corner of the 32-bit plane,
+// whose work is bounded by the picture: about one fill of it.
 #include "FillBaseline.h"
-#include "toolkit/TCanvas.h"
+#include "toolkit/canvas/TCanvas.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
+
+#include <climits>
 
 using namespace toolkit;
 
@@ -55,5 +59,21 @@ void BM_CanvasClear_3840x2160(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CanvasClear_3840x2160)->Unit(benchmark::kMicrosecond);
+
+void BM_WidestPenLine_3840x2160(benchmark::State& state)
+{
+    TCanvas canvas;
+    canvas.createPicture(3840, 2160);
+    canvas.setPenWidth(INT_MAX);
+    size_t turn = 0;
+    for (auto _ : state) {
+        canvas.setPenColor(colors[turn++ & 1]);
+        canvas.moveTo(INT_MIN, INT_MIN);
+        canvas.lineTo(INT_MAX, INT_MAX);
+        benchmark::DoNotOptimize(canvas.picture().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_WidestPenLine_3840x2160)->Unit(benchmark::kMicrosecond);
 
 } // namespace

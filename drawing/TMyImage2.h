@@ -5,7 +5,7 @@
 #include "drawing/TPixelPoint.h"
 #include "toolkit/checked/CheckedArray.h"
 #include "toolkit/Colors.h"
-#include "toolkit/TCanvas.h"
+#include "toolkit/canvas/TCanvas.h"
 #include "toolkit/TImage.h"
 
 #include <cstdint>

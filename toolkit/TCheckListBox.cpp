@@ -1,6 +1,7 @@
 #include "toolkit/TCheckListBox.h"
 
 #include "toolkit/TApplication.h"
+#include "toolkit/canvas/PixelColor.h"
 
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
@@ -77,7 +78,7 @@ void TCheckListBox::setItemHeight(int height)
 void TCheckListBox::setColor(TColor color)
 {
     QPalette p = palette();
-    p.setColor(QPalette::Base, QColor(redOf(color), greenOf(color), blueOf(color)));
+    p.setColor(QPalette::Base, toQColor(color));
     p.setColor(QPalette::Window, p.color(QPalette::Base));
     setPalette(p);
 }

@@ -3,7 +3,7 @@
 // owns the canvas that draws on it. The first use of the canvas makes the
 // picture white at the widget's size then; when the widget grows beyond the
 // picture, the picture grows to cover it, and it never shrinks.
-#include "toolkit/TCanvas.h"
+#include "toolkit/canvas/TCanvas.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
 #include "toolkit/TPanel.h"
 
+#include "toolkit/canvas/PixelColor.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
 
 namespace toolkit {
 namespace {
-
-QColor toQColor(TColor c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
 
 bool isInputEvent(QEvent::Type type)
 {

@@ -3,7 +3,12 @@
 // relies on: raster pen modes, solid / clear / diagonal cross-hatch brushes,
 // border and surface flood fills, and text sized in points. Nothing is
 // antialiased except glyphs, so bounded fills meet exact colours.
+// The canvas is the painter: it converts the colours, clips to the picture
+// and hands the rows to its parts, the line rasteriser, the span fill and
+// the glyph cache, each in its own file beside this one.
 #include "toolkit/Colors.h"
+#include "toolkit/canvas/CanvasStyles.h"
+#include "toolkit/canvas/TPicture.h"
 
 #include <QFont>
 #include <QImage>
@@ -16,9 +21,9 @@
 
 namespace toolkit {
 
-enum class TPenMode : uint8_t { Copy, Xor, Not, Merge, Mask };
-enum class TBrushStyle : uint8_t { Solid, Clear, DiagCross };
-enum class TFillStyle : uint8_t { Border, Surface };
+class TGlyphCache;
+class TLineRasteriser;
+class TSpanFill;
 
 class TCanvas {
 public:
@@ -29,7 +34,7 @@ public:
 
     // The picture the canvas draws on (QImage::Format_RGB32). Null until
     // the owning image control makes it.
-    const QImage& picture() const { return picture_; }
+    const QImage& picture() const { return picture_.image(); }
     bool hasPicture() const { return !picture_.isNull(); }
     // Makes a white picture of the given size, replacing any other.
     void createPicture(int width, int height);
@@ -84,17 +89,15 @@ public:
     TColor pixel(int x, int y) const;
     QRect clipRect() const;
 
-    // Bookkeeping of fills and wide lines kept between calls (TCanvas.cpp).
-    struct FillScratch;
-
 private:
-    struct TextCache;
-
     // The font's height in pixels for the current size and dpi.
     int fontPixelSize() const;
     static bool hasFontSupport();
+    // Fills [left, right) by [top, bottom), clipped to the picture, with
+    // the brush (not clear).
+    void fillBox(int64_t left, int64_t top, int64_t right, int64_t bottom);
 
-    QImage picture_;
+    TPicture picture_;
     TColor penColor_ = clBlack;
     int penWidth_ = 1;
     TPenMode penMode_ = TPenMode::Copy;
@@ -104,8 +107,9 @@ private:
     int fontSize_ = 8;
     TColor fontColor_ = clBlack;
     int dpi_ = 96;
-    std::unique_ptr<TextCache> textCache_; // rendered glyph masks, see TCanvas.cpp
-    std::unique_ptr<FillScratch> scratch_;
+    std::unique_ptr<TLineRasteriser> lines_;
+    std::unique_ptr<TSpanFill> fills_;
+    std::unique_ptr<TGlyphCache> glyphs_;
 };
 
 } // namespace toolkit

@@ -1,12 +1,12 @@
 // The canvas's fast paths against plain reference drawing: flood fills on
 // pictures full of walls, pockets and brush-coloured pixels, text cut off at
 // the right and bottom edges, and an upright wide line.
-#include "toolkit/TCanvas.h"
+#include "ReferenceFill.h"
+#include "toolkit/canvas/TCanvas.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <queue>
 #include <random>
 #include <vector>
 
@@ -39,45 +39,6 @@ void paintBlocks(TCanvas& canvas, int width, int height, std::mt19937& rng)
         canvas.fillRect(QRect(x, y, wide ? 1 + static_cast<int>(rng() % 30) : 1,
                               wide ? 1 : 1 + static_cast<int>(rng() % 30)));
     }
-}
-
-// The fill as its definition reads: the 4-connected region of the seed in
-// the picture as it was, then every pixel of it painted by the brush (a
-// hatched brush only on its lines, (x - y) mod 8 = 0 or (x + y) mod 8 = 7).
-std::vector<TColor> referenceFill(std::vector<TColor> pixels, int w, int h, int sx, int sy, TColor color,
-                                  TFillStyle style, TBrushStyle brush, TColor brushColor)
-{
-    auto inside = [&](TColor p) { return style == TFillStyle::Border ? p != color : p == color; };
-    if (brush == TBrushStyle::Clear || sx < 0 || sy < 0 || sx >= w || sy >= h
-        || !inside(pixels[static_cast<size_t>(sy * w + sx)]))
-        return pixels;
-    std::vector<bool> region(pixels.size());
-    std::queue<std::pair<int, int>> todo;
-    region[static_cast<size_t>(sy * w + sx)] = true;
-    todo.push({sx, sy});
-    while (!todo.empty()) {
-        const auto [x, y] = todo.front();
-        todo.pop();
-        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            const int nx = x + dx;
-            const int ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= w || ny >= h)
-                continue;
-            const auto i = static_cast<size_t>(ny * w + nx);
-            if (!region[i] && inside(pixels[i])) {
-                region[i] = true;
-                todo.push({nx, ny});
-            }
-        }
-    }
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const bool onHatch = ((x - y) & 7) == 0 || ((x + y) & 7) == 7;
-            if (region[static_cast<size_t>(y * w + x)] && (brush == TBrushStyle::Solid || onHatch))
-                pixels[static_cast<size_t>(y * w + x)] = brushColor;
-        }
-    }
-    return pixels;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "toolkit/TCanvas.h"
+#include "toolkit/canvas/TCanvas.h"
 
 #include <QFontInfo>
 #include <gtest/gtest.h>

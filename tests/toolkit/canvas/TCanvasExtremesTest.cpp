@@ -1,0 +1,186 @@
+// The canvas at the ends of its ranges: pens far wider than the picture and
+// text and rectangles placed at the ends of 32 bits. Each draw finishes,
+// paints what its geometry says, and computes nothing that overflows an int.
+#include "toolkit/canvas/TCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+using namespace toolkit;
+
+namespace {
+
+__extension__ using Wide = __int128;
+
+constexpr int pictureWidth = 40;
+constexpr int pictureHeight = 30;
+
+// A round pen of width pw covers, around each point of its line, the pixels
+// whose centres lie within pw / 2 of the pen's centre: the middle of the
+// point's pixel for an odd width, its top-left corner for an even one.
+// Doubled, a pixel's centre lies 2o + (1 - pw mod 2) from that centre, o
+// being its offset from the point, so the test is exact in integers.
+Wide doubledOffset(int64_t offset, int pw) { return Wide{2} * offset + 1 - (pw & 1); }
+
+bool inDisc(int64_t ox, int64_t oy, int pw)
+{
+    const Wide dx = doubledOffset(ox, pw);
+    const Wide dy = doubledOffset(oy, pw);
+    return dx * dx + dy * dy <= Wide{pw} * pw;
+}
+
+// A straight line (level or upright) is the disc at each of its points; the
+// nearest point of the line to a pixel decides.
+int64_t offsetFromRange(int64_t v, int64_t a, int64_t b)
+{
+    const int64_t lo = std::min(a, b);
+    const int64_t hi = std::max(a, b);
+    return v < lo ? v - lo : v > hi ? v - hi : 0;
+}
+
+// A slanted line of a pen this wide is the disc swept along the segment
+// between the end points' centres: the pixels whose centres lie within
+// pw / 2 of it. Doubled, as above.
+bool inBand(int x, int y, QPoint a, QPoint b, int pw)
+{
+    const Wide shift = pw & 1;
+    const Wide qx = Wide{2} * x + 1;
+    const Wide qy = Wide{2} * y + 1;
+    const Wide ax = Wide{2} * a.x() + shift;
+    const Wide ay = Wide{2} * a.y() + shift;
+    const Wide dx = Wide{2} * b.x() + shift - ax;
+    const Wide dy = Wide{2} * b.y() + shift - ay;
+    const Wide r2 = Wide{pw} * pw;
+    const Wide along = (qx - ax) * dx + (qy - ay) * dy;
+    const Wide length2 = dx * dx + dy * dy;
+    if (along < 0)
+        return (qx - ax) * (qx - ax) + (qy - ay) * (qy - ay) <= r2;
+    if (along > length2)
+        return (qx - ax - dx) * (qx - ax - dx) + (qy - ay - dy) * (qy - ay - dy) <= r2;
+    const Wide cross = (qx - ax) * dy - (qy - ay) * dx;
+    return cross * cross <= r2 * length2;
+}
+
+} // namespace
+
+TEST(TCanvasExtremes, PensFarWiderThanThePicture)
+{
+    constexpr int wide = 100000;
+    constexpr int widest = INT_MAX;
+    using Covers = std::function<bool(int x, int y)>;
+    const Covers all = [](int, int) { return true; };
+    const Covers none = [](int, int) { return false; };
+    struct Case {
+        const char* name;
+        int width;
+        QPoint from;
+        QPoint to;
+        Covers covers;
+        bool edgeOnPicture = false;
+    };
+    const QPoint far(50020, 15);
+    const QPoint diagonal(20 + 35356, 15 + 35356);
+    const QPoint bandFrom(-100000, 170746);
+    const QPoint bandTo(170746, -100003);
+    const Case cases[] = {
+        {"level, across", wide, {5, 10}, {30, 10}, all},
+        {"upright, across", wide, {12, -40}, {12, 70}, all},
+        {"slanted, across", wide, {3, 4}, {20, 25}, all},
+        {"a point whose disc ends on the picture", wide, diagonal, diagonal,
+         [&](int x, int y) { return inDisc(x - diagonal.x(), y - diagonal.y(), wide); }, true},
+        {"level, its edge on the picture", wide, {far.x() - 7, far.y()}, {far.x() + 3000, far.y()},
+         [&](int x, int y) { return inDisc(offsetFromRange(x, far.x() - 7, far.x() + 3000), y - far.y(), wide); }, true},
+        {"upright, its edge on the picture", wide, {far.x(), -1000}, {far.x(), 1000},
+         [&](int x, int y) { return inDisc(x - far.x(), offsetFromRange(y, -1000, 1000), wide); }, true},
+        {"slanted, its edge on the picture", wide, bandFrom, bandTo,
+         [&](int x, int y) { return inBand(x, y, bandFrom, bandTo, wide); }, true},
+        {"slanted from one end of 32 bits to the other", wide, {INT_MIN, 10}, {INT_MAX, 20}, all},
+        {"largest width, level", widest, {5, 10}, {30, 10}, all},
+        {"largest width, upright", widest, {5, 10}, {5, 11}, all},
+        {"largest width, slanted", widest, {3, 4}, {20, 25}, all},
+        {"largest width, corner to corner of 32 bits", widest, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, all},
+        {"largest width, a point too far away", widest, {INT_MIN, INT_MIN}, {INT_MIN, INT_MIN}, none},
+        {"largest width, level too far away", widest, {INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, none},
+        {"largest width, upright too far away", widest, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}, none},
+        {"largest width, slanted too far away", widest, {INT_MIN, INT_MIN}, {INT_MIN + 10, INT_MAX}, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // XOR with white turns a white pixel black once and back to white a
+        // second time, so a pixel combined twice shows.
+        TCanvas canvas;
+        canvas.createPicture(pictureWidth, pictureHeight);
+        canvas.setPenColor(clWhite);
+        canvas.setPenMode(TPenMode::Xor);
+        canvas.setPenWidth(c.width);
+        canvas.moveTo(c.from.x(), c.from.y());
+        canvas.lineTo(c.to.x(), c.to.y());
+        EXPECT_EQ(canvas.penPos(), c.to);
+        int covered = 0;
+        for (int y = 0; y < pictureHeight; ++y) {
+            for (int x = 0; x < pictureWidth; ++x) {
+                const bool expected = c.covers(x, y);
+                covered += expected;
+                ASSERT_EQ(canvas.pixel(x, y), expected ? clBlack : clWhite) << x << "," << y;
+            }
+        }
+        // The edge cases have their edge on the picture indeed.
+        if (c.edgeOnPicture) {
+            EXPECT_GT(covered, 0);
+            EXPECT_LT(covered, pictureWidth * pictureHeight);
+        }
+    }
+
+    // The pen's own colour in copy mode, too.
+    TCanvas canvas;
+    canvas.createPicture(pictureWidth, pictureHeight);
+    canvas.setPenColor(clRed);
+    canvas.setPenWidth(widest);
+    canvas.moveTo(INT_MAX, INT_MIN);
+    canvas.lineTo(INT_MIN, INT_MAX);
+    for (const QPoint p : {QPoint(0, 0), QPoint(39, 0), QPoint(0, 29), QPoint(39, 29)})
+        EXPECT_EQ(canvas.pixel(p.x(), p.y()), clRed) << p.x() << "," << p.y();
+}
+
+TEST(TCanvasExtremes, TextAndRectanglesAtTheEndsOf32Bits)
+{
+    const QPoint corners[] = {{INT_MAX, INT_MAX}, {INT_MAX - 5, 10}, {10, INT_MAX - 5}, {INT_MIN, INT_MIN},
+                              {INT_MIN, 10},      {INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}};
+    for (const TBrushStyle brush : {TBrushStyle::Solid, TBrushStyle::Clear}) {
+        TCanvas canvas;
+        canvas.createPicture(pictureWidth, pictureHeight);
+        canvas.setFontSize(12);
+        canvas.setFontColor(clBlack);
+        canvas.setBrushColor(clRed);
+        canvas.setBrushStyle(brush);
+        const std::string text = "日本●75";
+        ASSERT_GT(canvas.textWidth(text), 10);
+        for (const QPoint p : corners) {
+            canvas.textOut(p.x(), p.y(), text);
+            // 20 by 20, or up to the end of 32 bits.
+            const QPoint end(static_cast<int>(std::min<int64_t>(int64_t{p.x()} + 19, INT_MAX)),
+                             static_cast<int>(std::min<int64_t>(int64_t{p.y()} + 19, INT_MAX)));
+            canvas.fillRect(QRect(p, end));
+        }
+        // Nothing of it reaches the picture.
+        for (int y = 0; y < pictureHeight; ++y)
+            for (int x = 0; x < pictureWidth; ++x)
+                ASSERT_EQ(canvas.pixel(x, y), clWhite) << x << "," << y;
+    }
+
+    // A rectangle over the whole 32-bit plane covers the picture, one that
+    // ends at its last column does not.
+    TCanvas canvas;
+    canvas.createPicture(pictureWidth, pictureHeight);
+    canvas.setBrushColor(clLime);
+    canvas.fillRect(QRect(QPoint(INT_MAX - 2, INT_MIN), QPoint(INT_MAX, INT_MAX)));
+    EXPECT_EQ(canvas.pixel(39, 0), clWhite);
+    canvas.fillRect(QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)));
+    for (const QPoint p : {QPoint(0, 0), QPoint(39, 0), QPoint(0, 29), QPoint(39, 29)})
+        EXPECT_EQ(canvas.pixel(p.x(), p.y()), clLime) << p.x() << "," << p.y();
+}

@@ -1,0 +1,95 @@
+#pragma once
+// Writing runs of one picture row: a plain fill, a span combined with the
+// pen by its mode, and the diagonal cross-hatch. Everything the canvas
+// paints ends in one of these loops.
+#include "toolkit/canvas/CanvasStyles.h"
+#include "toolkit/canvas/PixelColor.h"
+
+#include <cstdint>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace toolkit {
+
+// n pixels from p set to value. Written with SSE2 where it is there: at -O2
+// the compiler leaves this loop scalar, and it carries the fills' whole cost.
+inline void fillRow(uint32_t* p, int64_t n, uint32_t value)
+{
+    int64_t i = 0;
+#ifdef __SSE2__
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 16 <= n; i += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 4), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 12), v);
+    }
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+#endif
+    for (; i < n; ++i)
+        p[i] = value;
+}
+
+// The span [x0, x1] of a row combined with the pen (an RGB32 pixel).
+inline void penRow(uint32_t* row, int x0, int x1, uint32_t pen, TPenMode mode)
+{
+    uint32_t* first = row + x0;
+    uint32_t* last = row + x1 + 1;
+    switch (mode) {
+    case TPenMode::Copy:
+        fillRow(first, last - first, pen);
+        break;
+    case TPenMode::Xor:
+        for (uint32_t* p = first; p != last; ++p)
+            *p ^= pen & rgb32ColourBits;
+        break;
+    case TPenMode::Not:
+        for (uint32_t* p = first; p != last; ++p)
+            *p ^= rgb32ColourBits;
+        break;
+    case TPenMode::Merge:
+        for (uint32_t* p = first; p != last; ++p)
+            *p |= pen;
+        break;
+    case TPenMode::Mask:
+        for (uint32_t* p = first; p != last; ++p)
+            *p &= pen;
+        break;
+    }
+}
+
+// The diagonal cross-hatch is an 8 by 8 pattern tied to the picture's
+// origin: one line falling to the right through (0, 0) and one rising
+// through (7, 0). These are the two columns (mod 8) it covers on row y.
+constexpr int hatchPhaseA(int y) { return y & 7; }
+constexpr int hatchPhaseB(int y) { return (7 - y) & 7; }
+
+// The hatch's pixels of [from, end) on row y set to brush, the rest left.
+// Taken in blocks of eight pixels, each holding the row's two hatch columns
+// at fixed offsets; only the blocks at the ends need a check.
+inline void hatchRow(uint32_t* row, int y, int from, int end, uint32_t brush)
+{
+    const int a = hatchPhaseA(y);
+    const int b = hatchPhaseB(y);
+    int x = from & ~7;
+    if (x < from) {
+        for (const int phase : {a, b}) {
+            if (x + phase >= from && x + phase < end)
+                row[x + phase] = brush;
+        }
+        x += 8;
+    }
+    for (; x + 8 <= end; x += 8) {
+        row[x + a] = brush;
+        row[x + b] = brush;
+    }
+    for (const int phase : {a, b}) {
+        if (x + phase < end)
+            row[x + phase] = brush;
+    }
+}
+
+} // namespace toolkit

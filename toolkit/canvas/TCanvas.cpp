@@ -1,0 +1,171 @@
+#include "toolkit/canvas/TCanvas.h"
+
+#include "toolkit/canvas/PixelColor.h"
+#include "toolkit/canvas/RowFills.h"
+#include "toolkit/canvas/TGlyphCache.h"
+#include "toolkit/canvas/TLineRasteriser.h"
+#include "toolkit/canvas/TSpanFill.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace toolkit {
+
+TCanvas::TCanvas()
+    : lines_(std::make_unique<TLineRasteriser>()), fills_(std::make_unique<TSpanFill>()),
+      glyphs_(std::make_unique<TGlyphCache>())
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            dpi_ = qRound(screen->logicalDotsPerInch());
+    }
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::createPicture(int width, int height)
+{
+    picture_.create(width, height);
+}
+
+void TCanvas::growPicture(int width, int height)
+{
+    picture_.grow(width, height);
+}
+
+void TCanvas::setFontSize(int points)
+{
+    fontSize_ = points;
+}
+
+void TCanvas::moveTo(int x, int y)
+{
+    penPos_ = QPoint(x, y);
+}
+
+void TCanvas::lineTo(int x, int y)
+{
+    const QPoint from = penPos_;
+    penPos_ = QPoint(x, y);
+    if (picture_.isNull())
+        return;
+    lines_->draw(picture_.rows(), from, penPos_, penWidth_, toRgb32(penColor_), penMode_);
+}
+
+void TCanvas::fillRect(const QRect& rect)
+{
+    if (picture_.isNull() || brushStyle_ == TBrushStyle::Clear)
+        return;
+    // From the corners: QRect's width and height are ints, which a rectangle
+    // across the 32-bit plane overflows.
+    fillBox(rect.left(), rect.top(), int64_t{rect.right()} + 1, int64_t{rect.bottom()} + 1);
+}
+
+void TCanvas::fillBox(int64_t left, int64_t top, int64_t right, int64_t bottom)
+{
+    left = std::max<int64_t>(left, 0);
+    top = std::max<int64_t>(top, 0);
+    right = std::min<int64_t>(right, picture_.width());
+    bottom = std::min<int64_t>(bottom, picture_.height());
+    if (left >= right || top >= bottom)
+        return;
+    const uint32_t brush = toRgb32(brushColor_);
+    const bool solid = brushStyle_ == TBrushStyle::Solid;
+    const TPicture::TRows rows = picture_.rows();
+    if (solid && left == 0 && right == rows.width && top == 0 && bottom == rows.height) {
+        // The whole picture, as fast as Qt fills it (the surface's Clear).
+        picture_.fill(brush);
+        return;
+    }
+    if (solid && left == 0 && right == rows.width && rows.gapless()) {
+        // Whole rows of a gapless picture are one block.
+        fillRow(rows.row(top), (bottom - top) * right, brush);
+        return;
+    }
+    for (int64_t y = top; y < bottom; ++y) {
+        uint32_t* row = rows.row(y);
+        if (solid)
+            fillRow(row + left, right - left, brush);
+        else
+            hatchRow(row, static_cast<int>(y), static_cast<int>(left), static_cast<int>(right), brush);
+    }
+}
+
+void TCanvas::floodFill(int x, int y, TColor color, TFillStyle style)
+{
+    if (picture_.isNull() || brushStyle_ == TBrushStyle::Clear)
+        return;
+    if (x < 0 || x >= picture_.width() || y < 0 || y >= picture_.height())
+        return;
+    fills_->fill(picture_.rows(), x, y, toRgb32(color), style, toRgb32(brushColor_),
+                 brushStyle_ == TBrushStyle::Solid);
+}
+
+void TCanvas::textOut(int x, int y, const std::string& text)
+{
+    if (picture_.isNull())
+        return;
+    const int pixelSize = fontPixelSize();
+    if (pixelSize <= 0 || !hasFontSupport())
+        return;
+    const TGlyphCache::TGlyphs& glyphs = glyphs_->lookup(text, pixelSize);
+    if (brushStyle_ != TBrushStyle::Clear) {
+        // The text box, solid whatever the brush's style; its far corner is
+        // worked out in 64 bits, as the text may sit at the end of 32.
+        const TBrushStyle style = brushStyle_;
+        brushStyle_ = TBrushStyle::Solid;
+        fillBox(x, y, int64_t{x} + glyphs.advance, int64_t{y} + glyphs.height);
+        brushStyle_ = style;
+    }
+    TGlyphCache::blend(picture_.rows(), x, y, glyphs, toRgb32(fontColor_));
+}
+
+QFont TCanvas::font() const
+{
+    const int pixelSize = fontPixelSize();
+    return TGlyphCache::fontFor(pixelSize > 0 ? pixelSize : 1);
+}
+
+int TCanvas::textWidth(const std::string& text) const
+{
+    const int pixelSize = fontPixelSize();
+    if (pixelSize <= 0 || !hasFontSupport())
+        return 0;
+    return glyphs_->lookup(text, pixelSize).advance;
+}
+
+int TCanvas::textHeight(const std::string& text) const
+{
+    const int pixelSize = fontPixelSize();
+    if (pixelSize <= 0 || !hasFontSupport())
+        return 0;
+    return glyphs_->lookup(text, pixelSize).height;
+}
+
+TColor TCanvas::pixel(int x, int y) const
+{
+    return picture_.pixel(x, y);
+}
+
+QRect TCanvas::clipRect() const
+{
+    return picture_.image().rect();
+}
+
+int TCanvas::fontPixelSize() const
+{
+    if (fontSize_ <= 0)
+        return 0;
+    return static_cast<int>((int64_t{fontSize_} * dpi_ + 36) / 72);
+}
+
+bool TCanvas::hasFontSupport()
+{
+    // Fonts need a GUI application; without one (a plain benchmark or a
+    // console test) text is neither drawn nor measured.
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace toolkit

@@ -1,0 +1,149 @@
+#include "toolkit/canvas/TGlyphCache.h"
+
+#include "toolkit/FontMap.h"
+#include "toolkit/canvas/PixelColor.h"
+#include "toolkit/canvas/RowFills.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <functional>
+
+namespace toolkit {
+
+QFont TGlyphCache::fontFor(int pixelSize)
+{
+    return FontMap::makeFont(FontMap::proportionalGothic, -pixelSize);
+}
+
+size_t TGlyphCache::KeyHash::operator()(const Key& k) const noexcept
+{
+    return std::hash<std::string>{}(k.text) ^ (static_cast<size_t>(k.pixelSize) * 0x9E3779B97F4A7C15ull);
+}
+
+void TGlyphCache::useSize(int pixelSize)
+{
+    if (pixelSize == fontPixelSize_)
+        return;
+    font_ = std::make_unique<QFont>(fontFor(pixelSize));
+    metrics_ = std::make_unique<QFontMetrics>(*font_);
+    fontPixelSize_ = pixelSize;
+}
+
+const TGlyphCache::TGlyphs& TGlyphCache::lookup(const std::string& text, int pixelSize)
+{
+    for (const Recent& r : recent_) {
+        if (r.key != nullptr && r.key->pixelSize == pixelSize && r.key->text == text)
+            return *r.glyphs;
+    }
+    Key key{text, pixelSize};
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        useSize(pixelSize);
+        TGlyphs g = render(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        const size_t size = g.coverage.size() + g.runs.size() * sizeof(TGlyphs::Run);
+        if (bytes_ + size > maxBytes) {
+            entries_.clear();
+            recent_ = {};
+            bytes_ = 0;
+        }
+        bytes_ += size;
+        it = entries_.emplace(std::move(key), std::move(g)).first;
+    }
+    // Elements of an unordered_map stay where they are until erased.
+    recent_[1] = recent_[0];
+    recent_[0] = {&it->first, &it->second};
+    return it->second;
+}
+
+TGlyphCache::TGlyphs TGlyphCache::render(const QString& text) const
+{
+    TGlyphs g;
+    g.advance = metrics_->horizontalAdvance(text);
+    g.height = metrics_->height();
+    if (text.isEmpty())
+        return g;
+    const int ascent = metrics_->ascent();
+    const QRect box(0, 0, g.advance, g.height);
+    const QRect ink = metrics_->boundingRect(text).translated(0, ascent);
+    const QRect area = box.united(ink).adjusted(-2, -2, 2, 2);
+    g.maskLeft = area.left();
+    g.maskTop = area.top();
+    g.maskWidth = area.width();
+    g.maskHeight = area.height();
+
+    QImage glyphs(g.maskWidth, g.maskHeight, QImage::Format_ARGB32_Premultiplied);
+    glyphs.fill(Qt::transparent);
+    {
+        QPainter p(&glyphs);
+        p.setFont(*font_);
+        p.setPen(Qt::white);
+        p.drawText(QPoint(-g.maskLeft, ascent - g.maskTop), text);
+    }
+    g.coverage.resize(static_cast<size_t>(g.maskWidth) * static_cast<size_t>(g.maskHeight));
+    for (int y = 0; y < g.maskHeight; ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
+        uint8_t* dst = g.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(g.maskWidth);
+        for (int x = 0; x < g.maskWidth; ++x)
+            dst[x] = static_cast<uint8_t>(qAlpha(src[x]));
+        // The row's inked pixels as runs of full and of partial cover.
+        int x = 0;
+        while (x < g.maskWidth) {
+            if (dst[x] == 0) {
+                ++x;
+                continue;
+            }
+            const bool full = dst[x] == 255;
+            int end = x + 1;
+            while (end < g.maskWidth && dst[end] != 0 && (dst[end] == 255) == full)
+                ++end;
+            g.runs.push_back({y, x, end, full});
+            x = end;
+        }
+    }
+    return g;
+}
+
+void TGlyphCache::blend(const TPicture::TRows& rows, int64_t x, int64_t y, const TGlyphs& g, uint32_t ink)
+{
+    const int64_t maskX = x + g.maskLeft;
+    const int64_t maskY = y + g.maskTop;
+    const int64_t x0 = std::max<int64_t>(maskX, 0);
+    const int64_t y0 = std::max<int64_t>(maskY, 0);
+    const int64_t x1 = std::min<int64_t>(maskX + g.maskWidth, rows.width);
+    const int64_t y1 = std::min<int64_t>(maskY + g.maskHeight, rows.height);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const uint32_t inkR = (ink >> 16) & 0xFF;
+    const uint32_t inkG = (ink >> 8) & 0xFF;
+    const uint32_t inkB = ink & 0xFF;
+    // The visible part of the mask, in mask coordinates.
+    const auto clipLeft = static_cast<int>(x0 - maskX);
+    const auto clipRight = static_cast<int>(x1 - maskX);
+    const auto clipTop = static_cast<int>(y0 - maskY);
+    const auto clipBottom = static_cast<int>(y1 - maskY);
+    for (const TGlyphs::Run& run : g.runs) {
+        if (run.y < clipTop || run.y >= clipBottom)
+            continue;
+        const int from = std::max(run.x0, clipLeft);
+        const int to = std::min(run.x1, clipRight);
+        if (from >= to)
+            continue;
+        uint32_t* row = rows.row(maskY + run.y) + static_cast<qsizetype>(maskX + from);
+        if (run.full) {
+            fillRow(row, to - from, ink);
+            continue;
+        }
+        const uint8_t* cover = g.coverage.data() + static_cast<size_t>(run.y) * static_cast<size_t>(g.maskWidth);
+        for (int mx = from; mx < to; ++mx, ++row) {
+            const uint32_t a = cover[mx];
+            const uint32_t p = *row;
+            const uint32_t na = 255 - a;
+            auto mix = [a, na](uint32_t fg, uint32_t bg) { return (fg * a + bg * na + 127) / 255; };
+            *row = rgb32Opaque | (mix(inkR, (p >> 16) & 0xFF) << 16) | (mix(inkG, (p >> 8) & 0xFF) << 8)
+                | mix(inkB, p & 0xFF);
+        }
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,50 @@
+#pragma once
+// The pixels a canvas draws on: a 32-bit picture (QImage::Format_RGB32),
+// made white, that can grow but never shrinks.
+#include "toolkit/Colors.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+namespace toolkit {
+
+class TPicture {
+public:
+    // Direct access to the rows for one drawing call, taken once per call:
+    // QImage::bits() checks for sharing every time it is called.
+    struct TRows {
+        uchar* bits = nullptr;
+        qsizetype stride = 0; // bytes per row
+        int width = 0;
+        int height = 0;
+
+        uint32_t* row(int64_t y) const { return reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(y) * stride); }
+        bool contains(int64_t x, int64_t y) const { return x >= 0 && x < width && y >= 0 && y < height; }
+        // No padding at the row ends: whole rows are one block.
+        bool gapless() const { return stride == qsizetype{width} * 4; }
+    };
+
+    const QImage& image() const { return image_; }
+    bool isNull() const { return image_.isNull(); }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+
+    // Makes a white picture of the given size (at least 1 by 1), replacing
+    // any other.
+    void create(int width, int height);
+    // Grows to at least the given size, keeping what is drawn; the new area
+    // is white.
+    void grow(int width, int height);
+
+    TRows rows();
+    // The colour at (x, y), or clInvalid outside the picture.
+    TColor pixel(int x, int y) const;
+    // Every pixel at once, as fast as Qt fills.
+    void fill(uint32_t rgb32) { image_.fill(rgb32); }
+
+private:
+    QImage image_;
+};
+
+} // namespace toolkit

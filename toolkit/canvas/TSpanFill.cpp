@@ -1,0 +1,268 @@
+#include "toolkit/canvas/TSpanFill.h"
+
+#include "toolkit/canvas/RowFills.h"
+
+#include <algorithm>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace toolkit {
+
+namespace {
+
+// The colour test of each fill style; the reached bits are checked apart.
+struct BorderFill {
+    uint32_t border;
+    bool inside(uint32_t p) const { return p != border; }
+#ifdef __SSE2__
+    __m128i key = _mm_set1_epi32(static_cast<int>(border));
+    // Whether all sixteen pixels let the fill in.
+    bool allInside(__m128i a, __m128i b, __m128i c, __m128i d) const
+    {
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(a, key), _mm_cmpeq_epi32(b, key)),
+                                         _mm_or_si128(_mm_cmpeq_epi32(c, key), _mm_cmpeq_epi32(d, key)));
+        return _mm_movemask_epi8(hit) == 0;
+    }
+    bool allInside(__m128i a) const { return _mm_movemask_epi8(_mm_cmpeq_epi32(a, key)) == 0; }
+#endif
+};
+
+struct SurfaceFill {
+    uint32_t surface;
+    bool inside(uint32_t p) const { return p == surface; }
+#ifdef __SSE2__
+    __m128i key = _mm_set1_epi32(static_cast<int>(surface));
+    bool allInside(__m128i a, __m128i b, __m128i c, __m128i d) const
+    {
+        const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(a, key), _mm_cmpeq_epi32(b, key)),
+                                           _mm_and_si128(_mm_cmpeq_epi32(c, key), _mm_cmpeq_epi32(d, key)));
+        return _mm_movemask_epi8(same) == 0xFFFF;
+    }
+    bool allInside(__m128i a) const { return _mm_movemask_epi8(_mm_cmpeq_epi32(a, key)) == 0xFFFF; }
+#endif
+};
+
+// The first x in [from, limit) whose colour stops the fill, or limit. With
+// `Write` the pixels passed over are painted `brush` on the way, while they
+// are at hand.
+template <bool Write, typename Region>
+int runEnd(uint32_t* row, int from, int limit, const Region& region, uint32_t brush)
+{
+    int x = from;
+    // Half the scans end at once (the run's end the span walk started from).
+    if (x >= limit || !region.inside(row[x]))
+        return x;
+#ifdef __SSE2__
+    const __m128i fill = _mm_set1_epi32(static_cast<int>(brush));
+    for (; x + 16 <= limit; x += 16) {
+        auto* p = reinterpret_cast<__m128i*>(row + x);
+        if (!region.allInside(_mm_loadu_si128(p), _mm_loadu_si128(p + 1), _mm_loadu_si128(p + 2),
+                              _mm_loadu_si128(p + 3)))
+            break;
+        if constexpr (Write) {
+            for (int i = 0; i < 4; ++i)
+                _mm_storeu_si128(p + i, fill);
+        }
+    }
+    for (; x + 4 <= limit; x += 4) {
+        auto* p = reinterpret_cast<__m128i*>(row + x);
+        if (!region.allInside(_mm_loadu_si128(p)))
+            break;
+        if constexpr (Write)
+            _mm_storeu_si128(p, fill);
+    }
+#endif
+    for (; x < limit && region.inside(row[x]); ++x) {
+        if constexpr (Write)
+            row[x] = brush;
+    }
+    return x;
+}
+
+// The smallest x >= low such that the colours of [x, from) let the fill in;
+// `Write` as above.
+template <bool Write, typename Region>
+int runStart(uint32_t* row, int from, int low, const Region& region, uint32_t brush)
+{
+    int x = from;
+    if (x <= low || !region.inside(row[x - 1]))
+        return x;
+#ifdef __SSE2__
+    const __m128i fill = _mm_set1_epi32(static_cast<int>(brush));
+    for (; x - 16 >= low; x -= 16) {
+        auto* p = reinterpret_cast<__m128i*>(row + x - 16);
+        if (!region.allInside(_mm_loadu_si128(p), _mm_loadu_si128(p + 1), _mm_loadu_si128(p + 2),
+                              _mm_loadu_si128(p + 3)))
+            break;
+        if constexpr (Write) {
+            for (int i = 0; i < 4; ++i)
+                _mm_storeu_si128(p + i, fill);
+        }
+    }
+    for (; x - 4 >= low; x -= 4) {
+        auto* p = reinterpret_cast<__m128i*>(row + x - 4);
+        if (!region.allInside(_mm_loadu_si128(p)))
+            break;
+        if constexpr (Write)
+            _mm_storeu_si128(p, fill);
+    }
+#endif
+    for (; x > low && region.inside(row[x - 1]); --x) {
+        if constexpr (Write)
+            row[x - 1] = brush;
+    }
+    return x;
+}
+
+} // namespace
+
+void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TFillStyle style, uint32_t brush,
+                     bool solid)
+{
+    const uint32_t seed = rows.row(y)[x];
+    if (style == TFillStyle::Border ? seed == key : seed != key)
+        return;
+    reached_.prepare(rows.width, rows.height);
+    // The bits are cleared however the fill ends, so one cut short (out of
+    // memory, say) leaves the next fill a clean start.
+    struct ClearOnExit {
+        TReachedPixels& reached;
+        ~ClearOnExit() { reached.clear(); }
+    } clearOnExit{reached_};
+    pending_.clear();
+    if (style == TFillStyle::Border) {
+        const BorderFill region{key};
+        if (solid)
+            walk<true>(rows, x, y, region, brush);
+        else
+            walk<false>(rows, x, y, region, brush);
+    } else {
+        const SurfaceFill region{key};
+        if (solid)
+            walk<true>(rows, x, y, region, brush);
+        else
+            walk<false>(rows, x, y, region, brush);
+    }
+}
+
+void TSpanFill::growPending()
+{
+    if (beforeGrowth_)
+        beforeGrowth_();
+    pending_.reserve(std::max<size_t>(64, pending_.capacity() * 2));
+}
+
+// Span fill (the combined scan-and-fill of Smith and Heckbert): every run of
+// pixels the fill may enter is painted and marked reached as it is found,
+// and the rows above and below are queued as spans on an explicit stack: the
+// row the span came from only where the run overhangs it.
+// Spans going down are walked left to right and spans going up right to
+// left, so that memory is read in one direction from row to row: reading
+// upwards rows left to right defeats the hardware prefetch and costs twice
+// as much.
+// Painting only ever takes pixels out of the region (a border-coloured brush
+// in border mode, any other brush in surface mode) or leaves it as it is, so
+// runs only split as the fill goes on and each run is taken whole: a run is
+// either reached all through or not at all. So runs are found by their
+// colours alone, and the reached bits are read at single pixels and only
+// searched within a span.
+// A solid brush (`Solid`) is painted by the scans themselves, while the
+// pixels are at hand; a hatch once the run is known.
+template <bool Solid, typename Region>
+void TSpanFill::walk(const TPicture::TRows& rows, int seedX, int seedY, const Region& region, uint32_t brush)
+{
+    const int w = rows.width;
+    const int h = rows.height;
+    auto push = [&](int x1, int x2, int y, int dy) {
+        if (y >= 0 && y < h) {
+            if (pending_.size() == pending_.capacity())
+                growPending();
+            pending_.push_back({x1, x2, y, dy});
+        }
+    };
+    // Going on from the run [start, end) in the next rows: while a row's run
+    // has exactly that extent (the inside of a rectangle), it is taken at
+    // once, with no span of its own and nothing to look at in the row it came
+    // from. The first row that differs is left to the span walk.
+    auto column = [&](int start, int end, int y, int dy) {
+        for (; y >= 0 && y < h; y += dy) {
+            uint32_t* row = rows.row(y);
+            if ((start > 0 && region.inside(row[start - 1])) || (end < w && region.inside(row[end])))
+                break;
+            uint64_t* bits = reached_.row(y);
+            // Runs are reached whole, so one pixel tells for all of it.
+            const int probe = dy > 0 ? start : end - 1;
+            if (!region.inside(row[probe]) || TReachedPixels::test(bits, probe))
+                break;
+            // Down left to right, up right to left, as in the span walk.
+            const int a = dy > 0 ? start : runStart<Solid>(row, end, start, region, brush);
+            const int b = dy > 0 ? runEnd<Solid>(row, start, end, region, brush) : end;
+            if constexpr (!Solid)
+                hatchRow(row, y, a, b, brush);
+            TReachedPixels::set(bits, a, b);
+            reached_.note(y, a, b - 1);
+            // A shorter run: the rest of the row's span is walked later.
+            if (b < end - 1)
+                push(b + 1, end - 1, y, dy);
+            if (a > start + 1)
+                push(start, a - 2, y, dy);
+            start = a;
+            end = b;
+        }
+        push(start, end - 1, y, dy);
+    };
+    push(seedX, seedX, seedY, 1);
+    push(seedX, seedX, seedY - 1, -1);
+    while (!pending_.empty()) {
+        const TSpan s = pending_.back();
+        pending_.pop_back();
+        uint32_t* row = rows.row(s.y);
+        uint64_t* bits = reached_.row(s.y);
+        // [start, end) is a whole run, not reached before.
+        auto take = [&](int start, int end) {
+            if constexpr (!Solid)
+                hatchRow(row, s.y, start, end, brush);
+            TReachedPixels::set(bits, start, end);
+            reached_.note(s.y, start, end - 1);
+            if (start < s.x1)
+                push(start, s.x1 - 1, s.y - s.dy, -s.dy);
+            if (end - 1 > s.x2)
+                push(s.x2 + 1, end - 1, s.y - s.dy, -s.dy);
+            column(start, end, s.y + s.dy, s.dy);
+        };
+        if (s.dy > 0) {
+            int x = s.x1;
+            while (x <= s.x2) {
+                if (!region.inside(row[x])) {
+                    ++x;
+                } else if (TReachedPixels::test(bits, x)) {
+                    x = TReachedPixels::next(bits, x, s.x2 + 1, false);
+                } else {
+                    const int start = runStart<Solid>(row, x, 0, region, brush);
+                    const int end = runEnd<Solid>(row, x, w, region, brush);
+                    take(start, end);
+                    x = end + 1;
+                }
+            }
+        } else {
+            // The same walk mirrored.
+            int x = s.x2;
+            while (x >= s.x1) {
+                if (!region.inside(row[x])) {
+                    --x;
+                } else if (TReachedPixels::test(bits, x)) {
+                    x = TReachedPixels::previous(bits, x, s.x1, false);
+                } else {
+                    const int end = runEnd<Solid>(row, x + 1, w, region, brush);
+                    const int start = runStart<Solid>(row, x + 1, 0, region, brush);
+                    take(start, end);
+                    x = start - 2;
+                }
+            }
+        }
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,47 @@
+#pragma once
+// The flood fill: a scanline span fill that keeps its pending spans on an
+// explicit stack (no recursion: a large region must not blow the stack) and
+// marks what it has reached in a bitmap kept between fills.
+#include "toolkit/canvas/CanvasStyles.h"
+#include "toolkit/canvas/TPicture.h"
+#include "toolkit/canvas/TReachedPixels.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace toolkit {
+
+class TSpanFill {
+public:
+    // From the seed (x, y), which lies on the picture: with fsBorder the
+    // 4-connected pixels up to those of `key`, with fsSurface the connected
+    // pixels of `key`. A solid brush paints them all with `brush` (an RGB32
+    // pixel), a hatched one only those on its lines. A seed that stops the
+    // fill changes nothing.
+    void fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TFillStyle style, uint32_t brush, bool solid);
+
+    // Called before the pending spans' storage grows, which is where a fill
+    // runs out of memory. Tests throw from it to check that a fill cut short
+    // leaves nothing behind for the next one.
+    void setBeforeGrowth(std::function<void()> hook) { beforeGrowth_ = std::move(hook); }
+
+    // A pending span: row y, entered from row y - dy over [x1, x2].
+    struct TSpan {
+        int x1;
+        int x2;
+        int y;
+        int dy;
+    };
+
+private:
+    template <bool Solid, typename Region>
+    void walk(const TPicture::TRows& rows, int seedX, int seedY, const Region& region, uint32_t brush);
+    void growPending();
+
+    TReachedPixels reached_;
+    std::vector<TSpan> pending_;
+    std::function<void()> beforeGrowth_;
+};
+
+} // namespace toolkit
