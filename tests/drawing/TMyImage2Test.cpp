@@ -1,4 +1,5 @@
 #include "DrawingSurface.h"
+#include "toolkit/checked/FaultOf.h"
 
 #include "toolkit/checked/Faults.h"
 
@@ -11,17 +12,6 @@
 using namespace toolkit;
 
 namespace {
-
-// The fault an action raises, or void when it raises none.
-std::type_index faultOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EFault& e) {
-        return typeid(e);
-    }
-    return typeid(void);
-}
 
 struct Bounds {
     int left = std::numeric_limits<int>::max();

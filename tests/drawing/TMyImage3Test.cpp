@@ -1,4 +1,5 @@
 #include "DrawingSurface.h"
+#include "toolkit/checked/FaultOf.h"
 
 #include "toolkit/checked/Faults.h"
 
@@ -34,16 +35,6 @@ void expectVector(const TVector3& actual, const Vec& expected, const std::string
 {
     for (int i = 1; i <= 3; ++i)
         expectNear(actual[i], expected[i - 1], what + "[" + std::to_string(i) + "]");
-}
-
-std::type_index faultOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EFault& e) {
-        return typeid(e);
-    }
-    return typeid(void);
 }
 
 struct ViewCase {

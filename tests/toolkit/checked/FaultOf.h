@@ -1,0 +1,18 @@
+#pragma once
+// Which of the program's faults an action raises, for tables of cases.
+#include "toolkit/checked/Faults.h"
+
+#include <functional>
+#include <typeindex>
+#include <typeinfo>
+
+// The fault an action raises, or void when it raises none.
+inline std::type_index faultOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const toolkit::EFault& e) {
+        return typeid(e);
+    }
+    return typeid(void);
+}
