@@ -7,9 +7,64 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace toolkit {
+
+namespace {
+
+// (fg a + bg (255 - a) + 127) / 255 per channel, the rounding every blended
+// pixel has always had.
+inline uint32_t mixPixel(uint32_t ink, uint32_t p, uint32_t a)
+{
+    const uint32_t na = 255 - a;
+    auto mix = [a, na](uint32_t fg, uint32_t bg) { return (fg * a + bg * na + 127) / 255; };
+    return rgb32Opaque | (mix((ink >> 16) & 0xFF, (p >> 16) & 0xFF) << 16)
+        | (mix((ink >> 8) & 0xFF, (p >> 8) & 0xFF) << 8) | mix(ink & 0xFF, p & 0xFF);
+}
+
+// n pixels of a row mixed with the ink by their coverage. The glyphs' edges
+// are nearly all partial cover, so this loop carries the text's cost: with
+// SSE2 four pixels go at once in 16-bit lanes, where the sum stays below
+// 65536 and x / 255 is exactly (x + 1 + (x >> 8)) >> 8.
+inline void blendRow(uint32_t* row, const uint8_t* cover, int n, uint32_t ink)
+{
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i inkLanes = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(ink)), zero);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i round = _mm_set1_epi16(127);
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(rgb32Opaque));
+    auto mix = [&](__m128i bg, __m128i a) {
+        const __m128i x = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(inkLanes, a), _mm_mullo_epi16(bg, _mm_sub_epi16(full, a))), round);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        uint32_t a4;
+        std::memcpy(&a4, cover + i, 4);
+        // a0 a1 a2 a3 spread over each pixel's four channels.
+        const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(a4)), zero);
+        const __m128i a2 = _mm_unpacklo_epi16(a16, a16);
+        auto* p = reinterpret_cast<__m128i*>(row + i);
+        const __m128i px = _mm_loadu_si128(p);
+        const __m128i lo = mix(_mm_unpacklo_epi8(px, zero), _mm_unpacklo_epi32(a2, a2));
+        const __m128i hi = mix(_mm_unpackhi_epi8(px, zero), _mm_unpackhi_epi32(a2, a2));
+        _mm_storeu_si128(p, _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    for (; i < n; ++i)
+        row[i] = mixPixel(ink, row[i], cover[i]);
+}
+
+} // namespace
 
 QFont TGlyphCache::fontFor(int pixelSize)
 {
@@ -114,9 +169,6 @@ void TGlyphCache::blend(const TPicture::TRows& rows, int64_t x, int64_t y, const
     const int64_t y1 = std::min<int64_t>(maskY + g.maskHeight, rows.height);
     if (x0 >= x1 || y0 >= y1)
         return;
-    const uint32_t inkR = (ink >> 16) & 0xFF;
-    const uint32_t inkG = (ink >> 8) & 0xFF;
-    const uint32_t inkB = ink & 0xFF;
     // The visible part of the mask, in mask coordinates.
     const auto clipLeft = static_cast<int>(x0 - maskX);
     const auto clipRight = static_cast<int>(x1 - maskX);
@@ -135,14 +187,7 @@ void TGlyphCache::blend(const TPicture::TRows& rows, int64_t x, int64_t y, const
             continue;
         }
         const uint8_t* cover = g.coverage.data() + static_cast<size_t>(run.y) * static_cast<size_t>(g.maskWidth);
-        for (int mx = from; mx < to; ++mx, ++row) {
-            const uint32_t a = cover[mx];
-            const uint32_t p = *row;
-            const uint32_t na = 255 - a;
-            auto mix = [a, na](uint32_t fg, uint32_t bg) { return (fg * a + bg * na + 127) / 255; };
-            *row = rgb32Opaque | (mix(inkR, (p >> 16) & 0xFF) << 16) | (mix(inkG, (p >> 8) & 0xFF) << 8)
-                | mix(inkB, p & 0xFF);
-        }
+        blendRow(row, cover + from, to - from, ink);
     }
 }
 
