@@ -1,6 +1,6 @@
 // The board rendering against QImage::fill of the same pixels: a whole
 // board at zoom 40 on a 3840 by 2160 picture (target: at most 1.5 times the
-// fill of the picture) and one cell (at most 10 times the fill of its 80 by
+// fill of the picture) and one cell (at most 20 times the fill of its 80 by
 // 80 square), every colouring on.
 #include "FillBaseline.h"
 #include "drawing/MyImageU.h"

@@ -7,9 +7,74 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace toolkit {
+
+namespace {
+
+// (fg a + bg (255 - a) + 127) / 255 per channel, the rounding every blended
+// pixel has always had.
+inline uint32_t mixPixel(uint32_t ink, uint32_t p, uint32_t a)
+{
+    const uint32_t na = 255 - a;
+    auto mix = [a, na](uint32_t fg, uint32_t bg) { return (fg * a + bg * na + 127) / 255; };
+    return rgb32Opaque | (mix((ink >> 16) & 0xFF, (p >> 16) & 0xFF) << 16)
+        | (mix((ink >> 8) & 0xFF, (p >> 8) & 0xFF) << 8) | mix(ink & 0xFF, p & 0xFF);
+}
+
+// n pixels of a row mixed with the ink by their coverage, which leaves the
+// pixels with none as they are and sets those with all of it to the ink.
+// The glyphs' edges are nearly all partial cover: with SSE2 four pixels go
+// at once in 16-bit lanes, where the sum stays below
+// 65536 and x / 255 is exactly (x + 1 + (x >> 8)) >> 8.
+inline void blendRow(uint32_t* row, const uint8_t* cover, int n, uint32_t ink)
+{
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i inkLanes = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(ink)), zero);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i round = _mm_set1_epi16(127);
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(rgb32Opaque));
+    auto mix = [&](__m128i bg, __m128i a) {
+        const __m128i x = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(inkLanes, a), _mm_mullo_epi16(bg, _mm_sub_epi16(full, a))), round);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
+    const __m128i inkPixels = _mm_set1_epi32(static_cast<int>(ink));
+    for (; i + 4 <= n; i += 4) {
+        uint32_t a4;
+        std::memcpy(&a4, cover + i, 4);
+        if (a4 == 0)
+            continue;
+        auto* p = reinterpret_cast<__m128i*>(row + i);
+        if (a4 == ~uint32_t{0}) {
+            _mm_storeu_si128(p, inkPixels);
+            continue;
+        }
+        // a0 a1 a2 a3 spread over each pixel's four channels.
+        const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(a4)), zero);
+        const __m128i a2 = _mm_unpacklo_epi16(a16, a16);
+        const __m128i px = _mm_loadu_si128(p);
+        const __m128i lo = mix(_mm_unpacklo_epi8(px, zero), _mm_unpacklo_epi32(a2, a2));
+        const __m128i hi = mix(_mm_unpackhi_epi8(px, zero), _mm_unpackhi_epi32(a2, a2));
+        _mm_storeu_si128(p, _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (cover[i] != 0)
+            row[i] = mixPixel(ink, row[i], cover[i]);
+    }
+}
+
+} // namespace
 
 QFont TGlyphCache::fontFor(int pixelSize)
 {
@@ -86,20 +151,17 @@ TGlyphCache::TGlyphs TGlyphCache::render(const QString& text) const
         uint8_t* dst = g.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(g.maskWidth);
         for (int x = 0; x < g.maskWidth; ++x)
             dst[x] = static_cast<uint8_t>(qAlpha(src[x]));
-        // The row's inked pixels as runs of full and of partial cover.
-        int x = 0;
-        while (x < g.maskWidth) {
-            if (dst[x] == 0) {
-                ++x;
-                continue;
-            }
-            const bool full = dst[x] == 255;
-            int end = x + 1;
-            while (end < g.maskWidth && dst[end] != 0 && (dst[end] == 255) == full)
-                ++end;
-            g.runs.push_back({y, x, end, full});
-            x = end;
-        }
+        // The row's inked pixels as one run from the first to the last: the
+        // blend takes blocks of four, and a block all clear or all full costs
+        // no more than a check.
+        int first = 0;
+        while (first < g.maskWidth && dst[first] == 0)
+            ++first;
+        int end = g.maskWidth;
+        while (end > first && dst[end - 1] == 0)
+            --end;
+        if (first < end)
+            g.runs.push_back({y, first, end});
     }
     return g;
 }
@@ -114,9 +176,6 @@ void TGlyphCache::blend(const TPicture::TRows& rows, int64_t x, int64_t y, const
     const int64_t y1 = std::min<int64_t>(maskY + g.maskHeight, rows.height);
     if (x0 >= x1 || y0 >= y1)
         return;
-    const uint32_t inkR = (ink >> 16) & 0xFF;
-    const uint32_t inkG = (ink >> 8) & 0xFF;
-    const uint32_t inkB = ink & 0xFF;
     // The visible part of the mask, in mask coordinates.
     const auto clipLeft = static_cast<int>(x0 - maskX);
     const auto clipRight = static_cast<int>(x1 - maskX);
@@ -129,20 +188,13 @@ void TGlyphCache::blend(const TPicture::TRows& rows, int64_t x, int64_t y, const
         const int to = std::min(run.x1, clipRight);
         if (from >= to)
             continue;
+        // Widened to whole blocks of four where the mask row and the picture
+        // allow: the pixels added have no cover and so stay as they are.
+        const int whole = from + ((to - from + 3) & ~3);
+        const int end = whole <= std::min(clipRight, g.maskWidth) ? whole : to;
         uint32_t* row = rows.row(maskY + run.y) + static_cast<qsizetype>(maskX + from);
-        if (run.full) {
-            fillRow(row, to - from, ink);
-            continue;
-        }
         const uint8_t* cover = g.coverage.data() + static_cast<size_t>(run.y) * static_cast<size_t>(g.maskWidth);
-        for (int mx = from; mx < to; ++mx, ++row) {
-            const uint32_t a = cover[mx];
-            const uint32_t p = *row;
-            const uint32_t na = 255 - a;
-            auto mix = [a, na](uint32_t fg, uint32_t bg) { return (fg * a + bg * na + 127) / 255; };
-            *row = rgb32Opaque | (mix(inkR, (p >> 16) & 0xFF) << 16) | (mix(inkG, (p >> 8) & 0xFF) << 8)
-                | mix(inkB, p & 0xFF);
-        }
+        blendRow(row, cover + from, end - from, ink);
     }
 }
 

@@ -31,12 +31,12 @@ public:
         int maskWidth = 0;
         int maskHeight = 0;
         std::vector<uint8_t> coverage;
-        // Row by row, the mask's pixels that are not empty.
+        // Row by row, the span of the mask's row from its first pixel with
+        // cover to its last.
         struct Run {
             int y;
             int x0;
             int x1; // past the end
-            bool full; // all 255: the ink colour replaces the pixels
         };
         std::vector<Run> runs;
     };

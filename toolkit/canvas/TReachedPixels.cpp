@@ -29,7 +29,14 @@ void TReachedPixels::clear() noexcept
         if (rowLeft_[i] > rowRight_[i])
             continue;
         uint64_t* r = row(y);
-        std::fill(r + (rowLeft_[i] >> 6), r + (rowRight_[i] >> 6) + 1, uint64_t{0});
+        // The end words apart: a fill's rows are mostly a word or two wide,
+        // far less than a call to memset costs.
+        const int first = rowLeft_[i] >> 6;
+        const int last = rowRight_[i] >> 6;
+        r[first] = 0;
+        r[last] = 0;
+        if (last - first > 1)
+            std::fill(r + first + 1, r + last, uint64_t{0});
         rowLeft_[i] = INT_MAX;
         rowRight_[i] = -1;
     }

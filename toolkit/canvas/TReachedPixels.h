@@ -95,7 +95,9 @@ inline void TReachedPixels::set(uint64_t* bits, int from, int end)
         return;
     }
     bits[i] |= head;
-    std::fill(bits + i + 1, bits + j, ~uint64_t{0});
+    // Most runs end in the next word, which needs no call to memset.
+    if (j - i > 1)
+        std::fill(bits + i + 1, bits + j, ~uint64_t{0});
     bits[j] |= tail;
 }
 
