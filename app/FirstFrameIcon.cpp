@@ -12,7 +12,10 @@ namespace {
 
 // Watches the application's events for the first window that is exposed or
 // minimised. An exposed window paints itself while that event is delivered,
-// so a call queued from here runs once the frame has gone out.
+// so a call queued from here runs once the frame has been sent; the sync
+// then waits until the window system has taken it, so that decoding the
+// icon does not compete with the display server for the processor while it
+// puts the frame on the screen.
 class FirstFrameWatch : public QObject {
 public:
     explicit FirstFrameWatch(std::function<QIcon()> load)
@@ -28,6 +31,7 @@ protected:
             queued_ = true;
             QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
+                QGuiApplication::sync();
                 QGuiApplication::setWindowIcon(load_());
                 deleteLater();
             });
