@@ -75,7 +75,6 @@ void TFormMain::buildLayout()
 {
     setObjectName("FormMain");
     setWindowTitle(QStringLiteral("ペグソリテア"));
-    setFont(FontMap::makeFont(FontMap::proportionalGothic, -12));
     setTextColour(this, toolkit::clYellow);
     setDesignClientSize(kClientWidth, kClientHeight);
 
@@ -176,6 +175,12 @@ void TFormMain::buildLayout()
     ButtonClose->setObjectName("ButtonClose");
     ButtonClose->setFont(FontMap::makeFont(FontMap::fixedGothic, -16, TFontWeight::Bold));
     connect(ButtonClose, &QPushButton::clicked, this, guarded([this] { ButtonCloseClick(); }));
+
+    // The form's own font last: every control that shows text has a font of
+    // its own, and the record box lays out its empty text in the font it
+    // inherits when made; set first, this font would be loaded (a font
+    // engine and a layout) for nothing the window shows.
+    setFont(FontMap::makeFont(FontMap::proportionalGothic, -12));
 }
 
 void TFormMain::FormCreate()

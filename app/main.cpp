@@ -1,4 +1,5 @@
 // Entry: the application, the main window, the event loop.
+#include "app/FirstFrameIcon.h"
 #include "app/TFormMain.h"
 #include "toolkit/TApplication.h"
 
@@ -19,12 +20,14 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(PEG_APP_ID));
     // The texts Qt itself shows (the record box's menus) in Japanese too.
     toolkit::TApplication::loadQtTranslations();
-    // Decoded as PNG outright: letting Qt guess the format loads and probes
-    // every image plugin first, a cost paid at each start.
-    QIcon icon;
-    for (const char* size : {"48", "64", "128", "256"})
-        icon.addPixmap(QPixmap(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)), "PNG"));
-    QApplication::setWindowIcon(icon);
+    app::FirstFrameIcon::install([] {
+        // Decoded as PNG outright: letting Qt guess the format loads and
+        // probes every image plugin first.
+        QIcon icon;
+        for (const char* size : {"48", "64", "128", "256"})
+            icon.addPixmap(QPixmap(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)), "PNG"));
+        return icon;
+    });
     TFormMain formMain;
     formMain.Show();
     return application.exec();

@@ -13,7 +13,9 @@ runs=${2:-7}
 if [ -z "${STARTUP_INSIDE_XVFB:-}" ]; then
   cmake --build "$build_dir" --target pegsolitaire minimal_qt_window japanese_label_window startup_watch > /dev/null
   export STARTUP_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build_dir" "$runs"
+  # -noreset: a server that resets when its last client leaves refuses
+  # the next run's connection for a moment.
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$build_dir" "$runs"
 fi
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}

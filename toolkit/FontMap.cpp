@@ -36,10 +36,12 @@ QFont FontMap::makeFont(const QString& layoutName, int height, TFontWeight weigh
     installSubstitutions();
     QFont font;
     const QString face = faceFor(layoutName);
-    QStringList families(face);
-    if (face != layoutName)
-        families << layoutName;
-    font.setFamilies(families);
+    // The face alone: a second family would make Qt ask fontconfig for the
+    // whole fallback list of every font and script at its first use (a
+    // sort of all the system's fonts each time), where otherwise it asks
+    // only when a character is missing from the face. The layout name
+    // still resolves through the substitution above.
+    font.setFamilies(QStringList(face));
     if (layoutName == fixedGothic)
         font.setStyleHint(QFont::TypeWriter);
     if (height != 0)

@@ -87,12 +87,21 @@ void realign(QWidget* parent)
             return;
     busy.push_back(parent);
 
+    // Each child's alignment read once: a property lookup by name searches
+    // the class's whole list of properties first.
+    std::vector<std::pair<QWidget*, TAlign>> aligned;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow() && !w->isHidden())
+            if (const TAlign a = alignOf(w); a != TAlign::None)
+                aligned.emplace_back(w, a);
+    }
+
     QRect rest = parent->contentsRect();
     std::vector<QPointer<QWidget>> placed;
     for (TAlign group : {TAlign::Top, TAlign::Bottom, TAlign::Left, TAlign::Right, TAlign::Client}) {
-        for (QObject* o : parent->children()) {
-            auto* w = qobject_cast<QWidget*>(o);
-            if (!w || w->isWindow() || w->isHidden() || alignOf(w) != group)
+        for (const auto& [w, align] : aligned) {
+            if (align != group)
                 continue;
             QRect r;
             switch (group) {
