@@ -21,8 +21,8 @@ int main(int argc, char** argv)
     // The texts Qt itself shows (the record box's menus) in Japanese too.
     toolkit::TApplication::loadQtTranslations();
     app::FirstFrameIcon::install([] {
-        // Decoded as PNG outright: letting Qt guess the format loads and
-        // probes every image plugin first.
+        // Named as PNG; Qt still loads its image plugins for the first
+        // decode, which is why this waits until the first frame is drawn.
         QIcon icon;
         for (const char* size : {"48", "64", "128", "256"})
             icon.addPixmap(QPixmap(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)), "PNG"));
