@@ -20,6 +20,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(PEG_APP_ID));
     // The texts Qt itself shows (the record box's menus) in Japanese too.
     toolkit::TApplication::loadQtTranslations();
+    toolkit::TApplication::useDefaultFont();
     app::FirstFrameIcon::install([] {
         // Named as PNG; Qt still loads its image plugins for the first
         // decode, which is why this waits until the first frame is drawn.

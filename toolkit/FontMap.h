@@ -18,6 +18,9 @@ public:
 
     static inline const QString fixedGothic = QStringLiteral("ＭＳ ゴシック");
     static inline const QString proportionalGothic = QStringLiteral("ＭＳ Ｐゴシック");
+    // The toolkit's default font height, that of its default
+    // user-interface font, the proportional Gothic.
+    static constexpr int defaultHeight = -12;
 
     // The face that stands in for a layout name; other names pass through.
     static QString faceFor(const QString& layoutName);
@@ -28,6 +31,10 @@ public:
     // included) is taken as the pixel size too, a little large; zero keeps
     // the default size.
     static QFont makeFont(const QString& layoutName, int height, TFontWeight weight = TFontWeight::Normal);
+
+    // The toolkit's default user-interface font, the proportional Gothic at
+    // the default height: what texts no layout sets a font for are shown in.
+    static QFont defaultFont() { return makeFont(proportionalGothic, defaultHeight); }
 };
 
 } // namespace toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/TApplication.h"
 
+#include "toolkit/FontMap.h"
 #include "toolkit/TForm.h"
 
 #include <QApplication>
@@ -117,6 +118,11 @@ bool TApplication::loadQtTranslations()
     QCoreApplication::installTranslator(translator);
     installed = translator;
     return true;
+}
+
+void TApplication::useDefaultFont()
+{
+    QApplication::setFont(FontMap::defaultFont());
 }
 
 void TApplication::beep()

@@ -37,6 +37,13 @@ public:
     // installed, and Qt's texts stay English.
     static bool loadQtTranslations();
 
+    // Makes the toolkit's default user-interface font the application's:
+    // the texts no control sets a font for (menus, message boxes) are in
+    // the Japanese face, and that face, which the picture's text copies at
+    // its sizes, is loaded by the first control that lays out text. Call
+    // once the application exists, before the first window.
+    static void useDefaultFont();
+
     // The system's alert sound, or the sink set for tests.
     static void beep();
     // Replaces what beep() does (e.g. counts); an empty function restores

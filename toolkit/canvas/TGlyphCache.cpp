@@ -4,6 +4,7 @@
 #include "toolkit/canvas/PixelColor.h"
 #include "toolkit/canvas/RowFills.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 
 #include <algorithm>
@@ -86,15 +87,6 @@ size_t TGlyphCache::KeyHash::operator()(const Key& k) const noexcept
     return std::hash<std::string>{}(k.text) ^ (static_cast<size_t>(k.pixelSize) * 0x9E3779B97F4A7C15ull);
 }
 
-void TGlyphCache::useSize(int pixelSize)
-{
-    if (pixelSize == fontPixelSize_)
-        return;
-    font_ = std::make_unique<QFont>(fontFor(pixelSize));
-    metrics_ = std::make_unique<QFontMetrics>(*font_);
-    fontPixelSize_ = pixelSize;
-}
-
 const TGlyphCache::TGlyphs& TGlyphCache::lookup(const std::string& text, int pixelSize)
 {
     for (const Recent& r : recent_) {
@@ -104,8 +96,7 @@ const TGlyphCache::TGlyphs& TGlyphCache::lookup(const std::string& text, int pix
     Key key{text, pixelSize};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        useSize(pixelSize);
-        TGlyphs g = render(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        TGlyphs g = render(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), pixelSize);
         const size_t size = g.coverage.size() + g.runs.size() * sizeof(TGlyphs::Run);
         if (bytes_ + size > maxBytes) {
             entries_.clear();
@@ -121,33 +112,132 @@ const TGlyphCache::TGlyphs& TGlyphCache::lookup(const std::string& text, int pix
     return it->second;
 }
 
-TGlyphCache::TGlyphs TGlyphCache::render(const QString& text) const
+const QRawFont& TGlyphCache::faceAt(int pixelSize)
+{
+    auto it = faces_.find(pixelSize);
+    if (it != faces_.end())
+        return it->second;
+    // Every new font size would otherwise ask fontconfig for the face's
+    // rendering settings again, a good part of the start-up: a face copied
+    // at another size keeps the settings of the one it came from. The
+    // default font is the application's, so its face is loaded already.
+    if (!defaultFace_)
+        defaultFace_ = std::make_unique<QRawFont>(QRawFont::fromFont(FontMap::defaultFont()));
+    QRawFont face = *defaultFace_;
+    face.setPixelSize(pixelSize);
+    return faces_.emplace(pixelSize, std::move(face)).first->second;
+}
+
+bool TGlyphCache::drawsGlyphByGlyph(const QString& text, const QList<quint32>& glyphs)
+{
+    // One glyph a UTF-16 unit: no character outside the BMP.
+    if (glyphs.size() != text.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (glyphs[i] == 0)
+            return false;
+        // Scripts that shaping leaves alone; any other may need it.
+        switch (c.script()) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+TGlyphCache::TGlyphs TGlyphCache::render(const QString& text, int pixelSize)
+{
+    const QRawFont& face = faceAt(pixelSize);
+    const QList<quint32> glyphs = face.isValid() ? face.glyphIndexesForString(text) : QList<quint32>();
+    if (face.isValid() && drawsGlyphByGlyph(text, glyphs))
+        return renderGlyphs(text, face, glyphs);
+    return renderLaidOut(text, pixelSize);
+}
+
+TGlyphCache::TGlyphs TGlyphCache::renderGlyphs(const QString& text, const QRawFont& face,
+                                              const QList<quint32>& glyphs) const
 {
     TGlyphs g;
-    g.advance = metrics_->horizontalAdvance(text);
-    g.height = metrics_->height();
+    // The metrics the font's own measure gives: whole pixels, as the face
+    // is fully hinted.
+    const int ascent = qRound(face.ascent());
+    g.height = ascent + qRound(face.descent());
+    const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    QRectF ink;
+    qreal pen = 0;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        positions.append(QPointF(pen, 0));
+        ink |= face.boundingRect(glyphs[i]).translated(pen, ascent);
+        pen += advances[i].x();
+    }
+    g.advance = qRound(pen);
     if (text.isEmpty())
         return g;
-    const int ascent = metrics_->ascent();
+    const QRect area = QRect(0, 0, g.advance, g.height).united(ink.toAlignedRect()).adjusted(-2, -2, 2, 2);
+    g.maskLeft = area.left();
+    g.maskTop = area.top();
+    g.maskWidth = area.width();
+    g.maskHeight = area.height();
+
+    QImage image(g.maskWidth, g.maskHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QGlyphRun run;
+        run.setRawFont(face);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        QPainter p(&image);
+        p.setPen(Qt::white);
+        p.drawGlyphRun(QPointF(-g.maskLeft, ascent - g.maskTop), run);
+    }
+    takeCoverage(image, g);
+    return g;
+}
+
+TGlyphCache::TGlyphs TGlyphCache::renderLaidOut(const QString& text, int pixelSize)
+{
+    const QFont font = fontFor(pixelSize);
+    const QFontMetrics metrics(font);
+    TGlyphs g;
+    g.advance = metrics.horizontalAdvance(text);
+    g.height = metrics.height();
+    if (text.isEmpty())
+        return g;
+    const int ascent = metrics.ascent();
     const QRect box(0, 0, g.advance, g.height);
-    const QRect ink = metrics_->boundingRect(text).translated(0, ascent);
+    const QRect ink = metrics.boundingRect(text).translated(0, ascent);
     const QRect area = box.united(ink).adjusted(-2, -2, 2, 2);
     g.maskLeft = area.left();
     g.maskTop = area.top();
     g.maskWidth = area.width();
     g.maskHeight = area.height();
 
-    QImage glyphs(g.maskWidth, g.maskHeight, QImage::Format_ARGB32_Premultiplied);
-    glyphs.fill(Qt::transparent);
+    QImage image(g.maskWidth, g.maskHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     {
-        QPainter p(&glyphs);
-        p.setFont(*font_);
+        QPainter p(&image);
+        p.setFont(font);
         p.setPen(Qt::white);
         p.drawText(QPoint(-g.maskLeft, ascent - g.maskTop), text);
     }
+    takeCoverage(image, g);
+    return g;
+}
+
+void TGlyphCache::takeCoverage(const QImage& image, TGlyphs& g)
+{
     g.coverage.resize(static_cast<size_t>(g.maskWidth) * static_cast<size_t>(g.maskHeight));
     for (int y = 0; y < g.maskHeight; ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
+        const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uint8_t* dst = g.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(g.maskWidth);
         for (int x = 0; x < g.maskWidth; ++x)
             dst[x] = static_cast<uint8_t>(qAlpha(src[x]));
@@ -163,7 +253,6 @@ TGlyphCache::TGlyphs TGlyphCache::render(const QString& text) const
         if (first < end)
             g.runs.push_back({y, first, end});
     }
-    return g;
 }
 
 void TGlyphCache::blend(const TPicture::TRows& rows, int64_t x, int64_t y, const TGlyphs& g, uint32_t ink)

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QString>
 
 #include <array>
@@ -49,6 +50,11 @@ public:
     // The answer stays valid until the next lookup.
     const TGlyphs& lookup(const std::string& text, int pixelSize);
 
+    // The text as Qt's text layout draws it in the font at that height: the
+    // way taken for texts not drawn glyph by glyph, and the measure of
+    // those that are.
+    static TGlyphs renderLaidOut(const QString& text, int pixelSize);
+
     // Blends the glyphs with their text's top-left corner at (x, y) into the
     // picture in the ink colour (an RGB32 pixel); whatever falls outside the
     // picture is left out.
@@ -64,16 +70,22 @@ private:
         size_t operator()(const Key& k) const noexcept;
     };
 
-    void useSize(int pixelSize);
-    TGlyphs render(const QString& text) const;
+    TGlyphs render(const QString& text, int pixelSize);
+    // The face at a size, made from the default font's face, so that a new
+    // size costs no new font lookup.
+    const QRawFont& faceAt(int pixelSize);
+    // Texts the face can draw glyph by glyph, as the text layout would:
+    // every character in the face and none that shaping would change.
+    static bool drawsGlyphByGlyph(const QString& text, const QList<quint32>& glyphs);
+    TGlyphs renderGlyphs(const QString& text, const QRawFont& face, const QList<quint32>& glyphs) const;
+    static void takeCoverage(const QImage& glyphs, TGlyphs& g);
 
     // Dropped as a whole past this size; a board at the largest zoom needs
     // far less than this.
     static constexpr size_t maxBytes = 4u << 20;
 
-    int fontPixelSize_ = -1;
-    std::unique_ptr<QFont> font_;
-    std::unique_ptr<QFontMetrics> metrics_;
+    std::unique_ptr<QRawFont> defaultFace_;
+    std::unordered_map<int, QRawFont> faces_;
     std::unordered_map<Key, TGlyphs, KeyHash> entries_;
     size_t bytes_ = 0;
 
