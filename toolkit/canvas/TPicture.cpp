@@ -4,11 +4,54 @@
 
 #include <algorithm>
 
+#include <sys/mman.h>
+
 namespace toolkit {
+namespace {
+
+// From this size on a picture's pixels get memory of their own with every
+// page mapped at once: filled for the first time, a fresh picture of a
+// maximised window otherwise takes a page fault for each of its thousand
+// 4 kB pages, several milliseconds of the start.
+constexpr size_t kMapFrom = size_t{1} << 20;
+
+struct Mapping {
+    void* address;
+    size_t bytes;
+};
+
+void unmap(void* info)
+{
+    auto* mapping = static_cast<Mapping*>(info);
+    munmap(mapping->address, mapping->bytes);
+    delete mapping;
+}
+
+QImage newRgb32(int width, int height)
+{
+    const qsizetype stride = qsizetype{width} * 4;
+    const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
+#ifdef MAP_POPULATE
+    if (bytes >= kMapFrom) {
+        void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (address != MAP_FAILED) {
+            auto* mapping = new Mapping{address, bytes};
+            QImage image(static_cast<uchar*>(address), width, height, stride, QImage::Format_RGB32, &unmap, mapping);
+            if (!image.isNull())
+                return image;
+            unmap(mapping);
+        }
+    }
+#endif
+    // Small, or no memory to map: Qt's own allocation.
+    return QImage(width, height, QImage::Format_RGB32);
+}
+
+} // namespace
 
 void TPicture::create(int width, int height)
 {
-    image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    image_ = newRgb32(std::max(width, 1), std::max(height, 1));
     image_.fill(toRgb32(clWhite));
 }
 
