@@ -7,6 +7,11 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define PEG_WIDE_SCANS 1
+#define PEG_AVX2 __attribute__((target("avx2")))
+#endif
 
 namespace toolkit {
 
@@ -14,7 +19,9 @@ namespace {
 
 // The colour test of each fill style; the reached bits are checked apart.
 struct BorderFill {
+    static constexpr bool stopsAtKey = true;
     uint32_t border;
+    uint32_t colour() const { return border; }
     bool inside(uint32_t p) const { return p != border; }
 #ifdef __SSE2__
     __m128i key = _mm_set1_epi32(static_cast<int>(border));
@@ -30,7 +37,9 @@ struct BorderFill {
 };
 
 struct SurfaceFill {
+    static constexpr bool stopsAtKey = false;
     uint32_t surface;
+    uint32_t colour() const { return surface; }
     bool inside(uint32_t p) const { return p == surface; }
 #ifdef __SSE2__
     __m128i key = _mm_set1_epi32(static_cast<int>(surface));
@@ -116,7 +125,146 @@ int runStart(uint32_t* row, int from, int low, const Region& region, uint32_t br
     return x;
 }
 
+#ifdef PEG_WIDE_SCANS
+// The same two scans eight pixels to a vector, for processors with AVX2:
+// a cell's rows are some eighty pixels, and the scans are most of a fill.
+// `StopsAtKey`: a border fill stops at the key colour, a surface fill at
+// any other.
+template <bool StopsAtKey>
+PEG_AVX2 inline bool allInside8(__m256i v, __m256i key)
+{
+    const __m256i same = _mm256_cmpeq_epi32(v, key);
+    if constexpr (StopsAtKey)
+        return _mm256_testz_si256(same, same) != 0;
+    else
+        return _mm256_movemask_epi8(same) == -1;
+}
+
+template <bool StopsAtKey>
+PEG_AVX2 inline bool allInside32(const __m256i* p, __m256i key)
+{
+    const __m256i a = _mm256_cmpeq_epi32(_mm256_loadu_si256(p), key);
+    const __m256i b = _mm256_cmpeq_epi32(_mm256_loadu_si256(p + 1), key);
+    const __m256i c = _mm256_cmpeq_epi32(_mm256_loadu_si256(p + 2), key);
+    const __m256i d = _mm256_cmpeq_epi32(_mm256_loadu_si256(p + 3), key);
+    if constexpr (StopsAtKey) {
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+        return _mm256_testz_si256(any, any) != 0;
+    } else {
+        const __m256i all = _mm256_and_si256(_mm256_and_si256(a, b), _mm256_and_si256(c, d));
+        return _mm256_movemask_epi8(all) == -1;
+    }
+}
+
+template <bool Write, bool StopsAtKey>
+PEG_AVX2 int runEndWide(uint32_t* row, int from, int limit, uint32_t keyColour, uint32_t brush)
+{
+    auto inside = [keyColour](uint32_t p) { return StopsAtKey ? p != keyColour : p == keyColour; };
+    int x = from;
+    if (x >= limit || !inside(row[x]))
+        return x;
+    const __m256i key = _mm256_set1_epi32(static_cast<int>(keyColour));
+    const __m256i fill = _mm256_set1_epi32(static_cast<int>(brush));
+    for (; x + 32 <= limit; x += 32) {
+        auto* p = reinterpret_cast<__m256i*>(row + x);
+        if (!allInside32<StopsAtKey>(p, key))
+            break;
+        if constexpr (Write) {
+            for (int i = 0; i < 4; ++i)
+                _mm256_storeu_si256(p + i, fill);
+        }
+    }
+    for (; x + 8 <= limit; x += 8) {
+        auto* p = reinterpret_cast<__m256i*>(row + x);
+        if (!allInside8<StopsAtKey>(_mm256_loadu_si256(p), key))
+            break;
+        if constexpr (Write)
+            _mm256_storeu_si256(p, fill);
+    }
+    for (; x < limit && inside(row[x]); ++x) {
+        if constexpr (Write)
+            row[x] = brush;
+    }
+    return x;
+}
+
+template <bool Write, bool StopsAtKey>
+PEG_AVX2 int runStartWide(uint32_t* row, int from, int low, uint32_t keyColour, uint32_t brush)
+{
+    auto inside = [keyColour](uint32_t p) { return StopsAtKey ? p != keyColour : p == keyColour; };
+    int x = from;
+    if (x <= low || !inside(row[x - 1]))
+        return x;
+    const __m256i key = _mm256_set1_epi32(static_cast<int>(keyColour));
+    const __m256i fill = _mm256_set1_epi32(static_cast<int>(brush));
+    for (; x - 32 >= low; x -= 32) {
+        auto* p = reinterpret_cast<__m256i*>(row + x - 32);
+        if (!allInside32<StopsAtKey>(p, key))
+            break;
+        if constexpr (Write) {
+            for (int i = 0; i < 4; ++i)
+                _mm256_storeu_si256(p + i, fill);
+        }
+    }
+    for (; x - 8 >= low; x -= 8) {
+        auto* p = reinterpret_cast<__m256i*>(row + x - 8);
+        if (!allInside8<StopsAtKey>(_mm256_loadu_si256(p), key))
+            break;
+        if constexpr (Write)
+            _mm256_storeu_si256(p, fill);
+    }
+    for (; x > low && inside(row[x - 1]); --x) {
+        if constexpr (Write)
+            row[x - 1] = brush;
+    }
+    return x;
+}
+
+bool processorHasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+}
+#endif
+
+// The scans, on the widest vectors at hand.
+template <bool Write, bool Wide, typename Region>
+int scanEnd(uint32_t* row, int from, int limit, const Region& region, uint32_t brush)
+{
+#ifdef PEG_WIDE_SCANS
+    if constexpr (Wide)
+        return runEndWide<Write, Region::stopsAtKey>(row, from, limit, region.colour(), brush);
+#endif
+    return runEnd<Write>(row, from, limit, region, brush);
+}
+
+template <bool Write, bool Wide, typename Region>
+int scanStart(uint32_t* row, int from, int low, const Region& region, uint32_t brush)
+{
+#ifdef PEG_WIDE_SCANS
+    if constexpr (Wide)
+        return runStartWide<Write, Region::stopsAtKey>(row, from, low, region.colour(), brush);
+#endif
+    return runStart<Write>(row, from, low, region, brush);
+}
+
+bool wideScansAllowed = true;
+
 } // namespace
+
+void TSpanFill::allowWideScans(bool allow)
+{
+    wideScansAllowed = allow;
+}
+
+bool TSpanFill::usesWideScans()
+{
+#ifdef PEG_WIDE_SCANS
+    return wideScansAllowed && processorHasAvx2();
+#else
+    return false;
+#endif
+}
 
 void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TFillStyle style, uint32_t brush,
                      bool solid)
@@ -132,19 +280,23 @@ void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TF
         ~ClearOnExit() { reached.clear(); }
     } clearOnExit{reached_};
     pending_.clear();
-    if (style == TFillStyle::Border) {
-        const BorderFill region{key};
-        if (solid)
-            walk<true>(rows, x, y, region, brush);
-        else
-            walk<false>(rows, x, y, region, brush);
-    } else {
-        const SurfaceFill region{key};
-        if (solid)
-            walk<true>(rows, x, y, region, brush);
-        else
-            walk<false>(rows, x, y, region, brush);
-    }
+    auto walkIn = [&](const auto& region) {
+        if (usesWideScans()) {
+            if (solid)
+                walk<true, true>(rows, x, y, region, brush);
+            else
+                walk<false, true>(rows, x, y, region, brush);
+        } else {
+            if (solid)
+                walk<true, false>(rows, x, y, region, brush);
+            else
+                walk<false, false>(rows, x, y, region, brush);
+        }
+    };
+    if (style == TFillStyle::Border)
+        walkIn(BorderFill{key});
+    else
+        walkIn(SurfaceFill{key});
 }
 
 void TSpanFill::growPending()
@@ -170,7 +322,7 @@ void TSpanFill::growPending()
 // searched within a span.
 // A solid brush (`Solid`) is painted by the scans themselves, while the
 // pixels are at hand; a hatch once the run is known.
-template <bool Solid, typename Region>
+template <bool Solid, bool Wide, typename Region>
 void TSpanFill::walk(const TPicture::TRows& rows, int seedX, int seedY, const Region& region, uint32_t brush)
 {
     const int w = rows.width;
@@ -197,8 +349,8 @@ void TSpanFill::walk(const TPicture::TRows& rows, int seedX, int seedY, const Re
             if (!region.inside(row[probe]) || TReachedPixels::test(bits, probe))
                 break;
             // Down left to right, up right to left, as in the span walk.
-            const int a = dy > 0 ? start : runStart<Solid>(row, end, start, region, brush);
-            const int b = dy > 0 ? runEnd<Solid>(row, start, end, region, brush) : end;
+            const int a = dy > 0 ? start : scanStart<Solid, Wide>(row, end, start, region, brush);
+            const int b = dy > 0 ? scanEnd<Solid, Wide>(row, start, end, region, brush) : end;
             if constexpr (!Solid)
                 hatchRow(row, y, a, b, brush);
             TReachedPixels::set(bits, a, b);
@@ -240,8 +392,8 @@ void TSpanFill::walk(const TPicture::TRows& rows, int seedX, int seedY, const Re
                 } else if (TReachedPixels::test(bits, x)) {
                     x = TReachedPixels::next(bits, x, s.x2 + 1, false);
                 } else {
-                    const int start = runStart<Solid>(row, x, 0, region, brush);
-                    const int end = runEnd<Solid>(row, x, w, region, brush);
+                    const int start = scanStart<Solid, Wide>(row, x, 0, region, brush);
+                    const int end = scanEnd<Solid, Wide>(row, x, w, region, brush);
                     take(start, end);
                     x = end + 1;
                 }
@@ -255,8 +407,8 @@ void TSpanFill::walk(const TPicture::TRows& rows, int seedX, int seedY, const Re
                 } else if (TReachedPixels::test(bits, x)) {
                     x = TReachedPixels::previous(bits, x, s.x1, false);
                 } else {
-                    const int end = runEnd<Solid>(row, x + 1, w, region, brush);
-                    const int start = runStart<Solid>(row, x + 1, 0, region, brush);
+                    const int end = scanEnd<Solid, Wide>(row, x + 1, w, region, brush);
+                    const int start = scanStart<Solid, Wide>(row, x + 1, 0, region, brush);
                     take(start, end);
                     x = start - 2;
                 }

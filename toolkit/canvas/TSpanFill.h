@@ -26,6 +26,11 @@ public:
     // leaves nothing behind for the next one.
     void setBeforeGrowth(std::function<void()> hook) { beforeGrowth_ = std::move(hook); }
 
+    // Whether the scans run on AVX2 vectors where the processor has them
+    // (the default) or on SSE2 ones; tests check both.
+    static void allowWideScans(bool allow);
+    static bool usesWideScans();
+
     // A pending span: row y, entered from row y - dy over [x1, x2].
     struct TSpan {
         int x1;
@@ -35,7 +40,7 @@ public:
     };
 
 private:
-    template <bool Solid, typename Region>
+    template <bool Solid, bool Wide, typename Region>
     void walk(const TPicture::TRows& rows, int seedX, int seedY, const Region& region, uint32_t brush);
     void growPending();
 

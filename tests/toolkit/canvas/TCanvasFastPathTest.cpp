@@ -3,6 +3,7 @@
 // the right and bottom edges, and an upright wide line.
 #include "ReferenceFill.h"
 #include "toolkit/canvas/TCanvas.h"
+#include "toolkit/canvas/TSpanFill.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +42,18 @@ void paintBlocks(TCanvas& canvas, int width, int height, std::mt19937& rng)
     }
 }
 
-} // namespace
+// The fills' scans on SSE2 vectors for one test, where they would otherwise
+// take AVX2 ones.
+struct NarrowScans {
+    NarrowScans() { TSpanFill::allowWideScans(false); }
+    ~NarrowScans() { TSpanFill::allowWideScans(true); }
+};
 
-TEST(TCanvasFastPaths, FloodFillsMatchTheReferenceFill)
+void floodFillsMatchTheReferenceFill()
 {
     std::mt19937 rng(2024);
-    // Widths on both sides of the 16- and 64-pixel steps of the scans.
-    for (const auto& [w, h] : {std::pair{7, 5}, {40, 30}, {97, 61}, {130, 20}}) {
+    // Widths on both sides of the scans' steps of 8, 16, 32 and 64 pixels.
+    for (const auto& [w, h] : {std::pair{7, 5}, {40, 30}, {71, 9}, {97, 61}, {130, 20}}) {
         for (int picture = 0; picture < 6; ++picture) {
             TCanvas canvas;
             paintBlocks(canvas, w, h, rng);
@@ -88,6 +94,19 @@ TEST(TCanvasFastPaths, FloodFillsMatchTheReferenceFill)
             }
         }
     }
+}
+
+} // namespace
+
+TEST(TCanvasFastPaths, FloodFillsMatchTheReferenceFill)
+{
+    floodFillsMatchTheReferenceFill();
+}
+
+TEST(TCanvasFastPaths, FloodFillsOnNarrowScansMatchTheReferenceFill)
+{
+    const NarrowScans narrow;
+    floodFillsMatchTheReferenceFill();
 }
 
 TEST(TCanvasFastPaths, TextCutOffAtTheRightAndBottomEdges)
