@@ -162,6 +162,36 @@ void TLineRasteriser::levelLine(const TStroke& s, int pw, int x0, int x1, int y)
 
 // A row takes the union of the disc rows that reach it, which is the one of
 // them nearest the disc's middle.
+namespace {
+
+// rows by width pixels from p set to pen, width 1..8: the stores of a row
+// written out for each width, as the frames' three-pixel lines take most
+// of their time in a loop over three pixels.
+template <int Width>
+void stripeOf(uint32_t* p, qsizetype step, int64_t rows, uint32_t pen)
+{
+    for (int64_t r = 0; r < rows; ++r, p += step) {
+        for (int i = 0; i < Width; ++i)
+            p[i] = pen;
+    }
+}
+
+void uprightStripe(uint32_t* p, qsizetype step, int width, int64_t rows, uint32_t pen)
+{
+    switch (width) {
+    case 1: stripeOf<1>(p, step, rows, pen); break;
+    case 2: stripeOf<2>(p, step, rows, pen); break;
+    case 3: stripeOf<3>(p, step, rows, pen); break;
+    case 4: stripeOf<4>(p, step, rows, pen); break;
+    case 5: stripeOf<5>(p, step, rows, pen); break;
+    case 6: stripeOf<6>(p, step, rows, pen); break;
+    case 7: stripeOf<7>(p, step, rows, pen); break;
+    default: stripeOf<8>(p, step, rows, pen); break;
+    }
+}
+
+} // namespace
+
 void TLineRasteriser::uprightLine(const TStroke& s, int pw, int x, int y0, int y1)
 {
     const int64_t lo = discTop(pw);
@@ -180,12 +210,10 @@ void TLineRasteriser::uprightLine(const TStroke& s, int pw, int x, int y0, int y
             const int64_t right = std::min<int64_t>(x + widest.right, s.rows.width - 1);
             if (left <= right) {
                 if (s.mode == TPenMode::Copy && right - left < 8) {
-                    // A narrow upright line: a few stores per row.
-                    for (int64_t r = wholeFirst; r <= wholeLast; ++r) {
-                        uint32_t* q = s.rows.row(r);
-                        for (int64_t i = left; i <= right; ++i)
-                            q[i] = s.pen;
-                    }
+                    // A narrow upright line: a few stores per row, stepping
+                    // from row to row by the stride.
+                    uprightStripe(s.rows.row(wholeFirst) + left, s.rows.stride / qsizetype{sizeof(uint32_t)},
+                                  static_cast<int>(right - left + 1), wholeLast - wholeFirst + 1, s.pen);
                 } else {
                     for (int64_t r = wholeFirst; r <= wholeLast; ++r)
                         penRow(s.rows.row(r), static_cast<int>(left), static_cast<int>(right), s.pen, s.mode);
