@@ -181,6 +181,17 @@ PEG_AVX2 int runEndWide(uint32_t* row, int from, int limit, uint32_t keyColour, 
         if constexpr (Write)
             _mm256_storeu_si256(p, fill);
     }
+    // The last few pixels as the eight that end at the limit, those before
+    // them already let in (and maybe painted, which a border fill's brush
+    // leaves inside; where it does not, the pixel check below decides).
+    if (x < limit && x + 8 > limit && limit - 8 >= from) {
+        auto* p = reinterpret_cast<__m256i*>(row + limit - 8);
+        if (allInside8<StopsAtKey>(_mm256_loadu_si256(p), key)) {
+            if constexpr (Write)
+                _mm256_storeu_si256(p, fill);
+            return limit;
+        }
+    }
     for (; x < limit && inside(row[x]); ++x) {
         if constexpr (Write)
             row[x] = brush;
@@ -212,6 +223,15 @@ PEG_AVX2 int runStartWide(uint32_t* row, int from, int low, uint32_t keyColour, 
             break;
         if constexpr (Write)
             _mm256_storeu_si256(p, fill);
+    }
+    // Mirrored: the eight pixels that begin at the low end.
+    if (x > low && x - 8 < low && low + 8 <= from) {
+        auto* p = reinterpret_cast<__m256i*>(row + low);
+        if (allInside8<StopsAtKey>(_mm256_loadu_si256(p), key)) {
+            if constexpr (Write)
+                _mm256_storeu_si256(p, fill);
+            return low;
+        }
     }
     for (; x > low && inside(row[x - 1]); --x) {
         if constexpr (Write)
