@@ -182,14 +182,7 @@ TGlyphCache::TGlyphs TGlyphCache::renderGlyphs(const QString& text, const QRawFo
     g.advance = qRound(pen);
     if (text.isEmpty())
         return g;
-    const QRect area = QRect(0, 0, g.advance, g.height).united(ink.toAlignedRect()).adjusted(-2, -2, 2, 2);
-    g.maskLeft = area.left();
-    g.maskTop = area.top();
-    g.maskWidth = area.width();
-    g.maskHeight = area.height();
-
-    QImage image(g.maskWidth, g.maskHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = clearMask(g, ink.toAlignedRect());
     {
         QGlyphRun run;
         run.setRawFont(face);
@@ -213,16 +206,7 @@ TGlyphCache::TGlyphs TGlyphCache::renderLaidOut(const QString& text, int pixelSi
     if (text.isEmpty())
         return g;
     const int ascent = metrics.ascent();
-    const QRect box(0, 0, g.advance, g.height);
-    const QRect ink = metrics.boundingRect(text).translated(0, ascent);
-    const QRect area = box.united(ink).adjusted(-2, -2, 2, 2);
-    g.maskLeft = area.left();
-    g.maskTop = area.top();
-    g.maskWidth = area.width();
-    g.maskHeight = area.height();
-
-    QImage image(g.maskWidth, g.maskHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = clearMask(g, metrics.boundingRect(text).translated(0, ascent));
     {
         QPainter p(&image);
         p.setFont(font);
@@ -231,6 +215,18 @@ TGlyphCache::TGlyphs TGlyphCache::renderLaidOut(const QString& text, int pixelSi
     }
     takeCoverage(image, g);
     return g;
+}
+
+QImage TGlyphCache::clearMask(TGlyphs& g, const QRect& ink)
+{
+    const QRect area = QRect(0, 0, g.advance, g.height).united(ink).adjusted(-2, -2, 2, 2);
+    g.maskLeft = area.left();
+    g.maskTop = area.top();
+    g.maskWidth = area.width();
+    g.maskHeight = area.height();
+    QImage image(g.maskWidth, g.maskHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
 }
 
 void TGlyphCache::takeCoverage(const QImage& image, TGlyphs& g)

@@ -78,6 +78,10 @@ private:
     // every character in the face and none that shaping would change.
     static bool drawsGlyphByGlyph(const QString& text, const QList<quint32>& glyphs);
     TGlyphs renderGlyphs(const QString& text, const QRawFont& face, const QList<quint32>& glyphs) const;
+    // Places the mask over the text box and its ink, two pixels to spare,
+    // and gives a clear image of its size to draw the text into.
+    static QImage clearMask(TGlyphs& g, const QRect& ink);
+    // The drawn text's alpha as the cover, with each row's runs.
     static void takeCoverage(const QImage& glyphs, TGlyphs& g);
 
     // Dropped as a whole past this size; a board at the largest zoom needs
