@@ -2,8 +2,8 @@
 # Start-up figures under Xvfb: for the game and two baselines, an empty Qt
 # window and one that shows a line of Japanese in IPAGothic, taken in turn,
 # the time from the process start to the window mapped and drawn, and the
-# resident memory 2 s after start. Prints medians and the ratios of the game
-# to each baseline.
+# resident memory 2 s after start. Prints the medians and the fastest runs,
+# with the ratios of the game to each baseline.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,15 +21,22 @@ unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 watch=$build_dir/bench/startup_watch
+# With two processors or more, the X server keeps the first and the
+# programs the second, so that neither waits for the other's core.
+pin=()
+if [ "$(nproc)" -ge 2 ] && command -v taskset > /dev/null && command -v pgrep > /dev/null; then
+  for server in $(pgrep -f "^Xvfb ${DISPLAY} " || true); do taskset -p -c 0 "$server" > /dev/null || true; done
+  pin=(taskset -c 1)
+fi
 results=$(mktemp)
 for i in $(seq 1 "$runs"); do
   # The game: the centre hole's navy peg, 1 px inside the board panel right
   # of the 153 px record, at the middle of the 621 by 492 surface.
-  echo "game $("$watch" 463 247 000080 "$build_dir/pegsolitaire")" >> "$results"
+  echo "game $("${pin[@]}" "$watch" 463 247 000080 "$build_dir/pegsolitaire")" >> "$results"
   # The empty window: its plain background.
-  echo "empty $("$watch" 10 10 efefef "$build_dir/bench/minimal_qt_window")" >> "$results"
+  echo "empty $("${pin[@]}" "$watch" 10 10 efefef "$build_dir/bench/minimal_qt_window")" >> "$results"
   # The Japanese label: its olive background.
-  echo "label $("$watch" 10 10 808000 "$build_dir/bench/japanese_label_window")" >> "$results"
+  echo "label $("${pin[@]}" "$watch" 10 10 808000 "$build_dir/bench/japanese_label_window")" >> "$results"
 done
 
 python3 - "$results" <<'PY'
@@ -44,9 +51,19 @@ for line in open(sys.argv[1]):
     rows.setdefault(f[0], []).append((float(f[2]), float(f[4]), int(f[6])))
 def med(name, i):
     return statistics.median(r[i] for r in rows[name])
+def fastest(name, i):
+    return min(r[i] for r in rows[name])
 print(f"runs: {len(rows['game'])} each, alternating game, empty window, Japanese label")
+print("medians")
 for label, i in (("mapped (ms)", 0), ("drawn (ms)", 1), ("RSS at 2 s (kB)", 2)):
     g, e, j = med("game", i), med("empty", i), med("label", i)
+    print(f"{label:16} game {g:9.1f}  empty {e:9.1f}  label {j:9.1f}  "
+          f"game/label {g / j:5.2f}  game/empty {g / e:5.2f}  label/empty {j / e:5.2f}")
+# A busy machine adds its delays to every program alike, which pulls the
+# median ratios towards 1; the fastest runs show the programs' own costs.
+print("fastest runs")
+for label, i in (("mapped (ms)", 0), ("drawn (ms)", 1)):
+    g, e, j = fastest("game", i), fastest("empty", i), fastest("label", i)
     print(f"{label:16} game {g:9.1f}  empty {e:9.1f}  label {j:9.1f}  "
           f"game/label {g / j:5.2f}  game/empty {g / e:5.2f}  label/empty {j / e:5.2f}")
 budget = med("label", 2) + picture_kb + 5 * 1024
