@@ -3,6 +3,7 @@
 #include "toolkit/canvas/PixelColor.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <sys/mman.h>
 
@@ -35,11 +36,22 @@ QImage newRgb32(int width, int height)
     if (bytes >= kMapFrom) {
         void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
         if (address != MAP_FAILED) {
-            auto* mapping = new Mapping{address, bytes};
-            QImage image(static_cast<uchar*>(address), width, height, stride, QImage::Format_RGB32, &unmap, mapping);
-            if (!image.isNull())
-                return image;
-            unmap(mapping);
+            // The image owns the mapping once it stands; until then, and if
+            // anything on the way throws, the mapping is undone here.
+            std::unique_ptr<Mapping> mapping;
+            try {
+                mapping = std::make_unique<Mapping>(Mapping{address, bytes});
+                QImage image(static_cast<uchar*>(address), width, height, stride, QImage::Format_RGB32, &unmap,
+                             mapping.get());
+                if (!image.isNull()) {
+                    mapping.release();
+                    return image;
+                }
+            } catch (...) {
+                munmap(address, bytes);
+                throw;
+            }
+            munmap(address, bytes);
         }
     }
 #endif
