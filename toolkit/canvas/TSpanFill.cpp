@@ -53,6 +53,10 @@ struct SurfaceFill {
 #endif
 };
 
+// What lies outside a region is a region of the other style on the same key.
+SurfaceFill outsideOf(const BorderFill& region) { return SurfaceFill{region.border}; }
+BorderFill outsideOf(const SurfaceFill& region) { return BorderFill{region.surface}; }
+
 // The first x in [from, limit) whose colour stops the fill, or limit. With
 // `Write` the pixels passed over are painted `brush` on the way, while they
 // are at hand.
@@ -270,6 +274,55 @@ int scanStart(uint32_t* row, int from, int low, const Region& region, uint32_t b
 
 bool wideScansAllowed = true;
 
+// A region that is one rectangle: columns [left, right) of rows top to
+// bottom.
+struct TBlock {
+    int left;
+    int right;
+    int top;
+    int bottom;
+};
+
+// Whether the region of the seed (x, y) is a rectangle, found by reading
+// alone so that nothing is painted when it is not. The seed's run is
+// followed up and down while each row's run spans exactly its columns, and
+// the rectangle is closed off where a row is outside all through them: no
+// pixel beyond it then touches it. Anything else (a run wider, shorter or
+// broken, or a closing row with a pixel inside) leaves it to the span walk.
+// Most fills here are the inside of a frame, which this takes without any
+// of the span walk's bookkeeping.
+template <bool Wide, typename Region>
+bool findBlock(const TPicture::TRows& rows, int x, int y, const Region& region, TBlock& block)
+{
+    const int w = rows.width;
+    const auto outside = outsideOf(region);
+    uint32_t* seedRow = rows.row(y);
+    const int left = scanStart<false, Wide>(seedRow, x, 0, region, 0);
+    const int right = scanEnd<false, Wide>(seedRow, x, w, region, 0);
+    // From the seed's row on in the direction dy: the last row of the
+    // rectangle, or -1 if the region is not one.
+    auto lastRow = [&](int dy) {
+        int r = y + dy;
+        for (; r >= 0 && r < rows.height; r += dy) {
+            uint32_t* row = rows.row(r);
+            if (!region.inside(row[left]))
+                return scanEnd<false, Wide>(row, left, right, outside, 0) == right ? r - dy : -1;
+            if ((left > 0 && region.inside(row[left - 1])) || (right < w && region.inside(row[right]))
+                || scanEnd<false, Wide>(row, left, right, region, 0) != right)
+                return -1;
+        }
+        return r - dy;
+    };
+    const int bottom = lastRow(1);
+    if (bottom < 0)
+        return false;
+    const int top = lastRow(-1);
+    if (top < 0)
+        return false;
+    block = {left, right, top, bottom};
+    return true;
+}
+
 } // namespace
 
 void TSpanFill::allowWideScans(bool allow)
@@ -292,6 +345,25 @@ void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TF
     const uint32_t seed = rows.row(y)[x];
     if (style == TFillStyle::Border ? seed == key : seed != key)
         return;
+    TBlock block;
+    const bool isBlock = [&] {
+        const bool wide = usesWideScans();
+        if (style == TFillStyle::Border)
+            return wide ? findBlock<true>(rows, x, y, BorderFill{key}, block)
+                        : findBlock<false>(rows, x, y, BorderFill{key}, block);
+        return wide ? findBlock<true>(rows, x, y, SurfaceFill{key}, block)
+                    : findBlock<false>(rows, x, y, SurfaceFill{key}, block);
+    }();
+    if (isBlock) {
+        for (int r = block.top; r <= block.bottom; ++r) {
+            uint32_t* row = rows.row(r);
+            if (solid)
+                fillRow(row + block.left, block.right - block.left, brush);
+            else
+                hatchRow(row, r, block.left, block.right, brush);
+        }
+        return;
+    }
     reached_.prepare(rows.width, rows.height);
     // The bits are cleared however the fill ends, so one cut short (out of
     // memory, say) leaves the next fill a clean start.

@@ -190,3 +190,65 @@ TEST(TCanvasFastPaths, ColumnsOfRunsThatStopShortAtAWall)
         }
     }
 }
+
+// Regions that are one rectangle, and ones that are nearly so: a gap in the
+// frame, a speck inside, a frame that steps in. The rectangle is taken by
+// reading alone, and everything else must fall back to the span walk with
+// nothing painted on the way.
+TEST(TCanvasFastPaths, RectanglesAndNearRectangles)
+{
+    constexpr int w = 40, h = 30;
+    const QRect frame(4, 3, 30, 22); // inside: x 5 to 32, y 4 to 23
+    const struct {
+        const char* name;
+        bool framed;
+        std::vector<std::pair<QRect, TColor>> marks;
+        QPoint seed;
+    } cases[] = {
+        {"framed box", true, {}, {10, 10}},
+        {"framed box, seed in a corner", true, {}, {32, 23}},
+        {"whole picture", false, {}, {20, 15}},
+        {"against the top left edges", false, {{QRect(25, 0, 1, 20), clBlack}, {QRect(0, 20, 26, 1), clBlack}}, {3, 3}},
+        {"gap in the bottom side", true, {{QRect(20, 24, 1, 1), clWhite}}, {10, 10}},
+        {"gap in the top side", true, {{QRect(5, 3, 1, 1), clWhite}}, {10, 20}},
+        {"gap in the left side", true, {{QRect(4, 15, 1, 1), clWhite}}, {10, 10}},
+        {"gap in the right side", true, {{QRect(33, 4, 1, 1), clWhite}}, {10, 10}},
+        {"black speck in the middle", true, {{QRect(18, 12, 1, 1), clBlack}}, {10, 5}},
+        {"red speck in the middle", true, {{QRect(18, 12, 1, 1), clRed}}, {10, 5}},
+        {"speck in the first row's first column", true, {{QRect(5, 4, 1, 1), clBlack}}, {10, 10}},
+        {"speck in the last row's last column", true, {{QRect(32, 23, 1, 1), clRed}}, {10, 10}},
+        {"frame steps in", true, {{QRect(25, 15, 8, 9), clBlack}}, {10, 5}},
+    };
+    for (const TFillStyle style : {TFillStyle::Border, TFillStyle::Surface}) {
+        for (const bool wide : {true, false}) {
+            TSpanFill::allowWideScans(wide);
+            for (const auto& c : cases) {
+                for (const TBrushStyle brush : {TBrushStyle::Solid, TBrushStyle::DiagCross}) {
+                    SCOPED_TRACE(testing::Message() << c.name << ", style " << static_cast<int>(style) << ", brush "
+                                                    << static_cast<int>(brush) << (wide ? ", wide" : ", narrow"));
+                    TCanvas canvas;
+                    canvas.createPicture(w, h);
+                    canvas.setBrushColor(clBlack);
+                    if (c.framed)
+                        for (const QRect& side : {QRect(frame.left(), frame.top(), frame.width(), 1),
+                                                  QRect(frame.left(), frame.bottom(), frame.width(), 1),
+                                                  QRect(frame.left(), frame.top(), 1, frame.height()),
+                                                  QRect(frame.right(), frame.top(), 1, frame.height())})
+                            canvas.fillRect(side);
+                    for (const auto& [area, colour] : c.marks) {
+                        canvas.setBrushColor(colour);
+                        canvas.fillRect(area);
+                    }
+                    const std::vector<TColor> before = pixelsOf(canvas);
+                    const TColor key = style == TFillStyle::Border ? clBlack : clWhite;
+                    canvas.setBrushStyle(brush);
+                    canvas.setBrushColor(clLime);
+                    canvas.floodFill(c.seed.x(), c.seed.y(), key, style);
+                    EXPECT_EQ(pixelsOf(canvas),
+                              referenceFill(before, w, h, c.seed.x(), c.seed.y(), key, style, brush, clLime));
+                }
+            }
+        }
+    }
+    TSpanFill::allowWideScans(true);
+}
