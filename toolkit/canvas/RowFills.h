@@ -4,6 +4,7 @@
 // paints ends in one of these loops.
 #include "toolkit/canvas/CanvasStyles.h"
 #include "toolkit/canvas/PixelColor.h"
+#include "toolkit/canvas/WideVectors.h"
 
 #include <cstdint>
 
@@ -15,7 +16,7 @@ namespace toolkit {
 
 // n pixels from p set to value. Written with SSE2 where it is there: at -O2
 // the compiler leaves this loop scalar, and it carries the fills' whole cost.
-inline void fillRow(uint32_t* p, int64_t n, uint32_t value)
+inline void fillRowNarrow(uint32_t* p, int64_t n, uint32_t value)
 {
     int64_t i = 0;
 #ifdef __SSE2__
@@ -31,6 +32,17 @@ inline void fillRow(uint32_t* p, int64_t n, uint32_t value)
 #endif
     for (; i < n; ++i)
         p[i] = value;
+}
+
+// The same on AVX2 vectors, for at least eight pixels (RowFills.cpp).
+void fillRowWide(uint32_t* p, int64_t n, uint32_t value);
+
+inline void fillRow(uint32_t* p, int64_t n, uint32_t value)
+{
+    if (n >= 8 && useWideVectors())
+        fillRowWide(p, n, value);
+    else
+        fillRowNarrow(p, n, value);
 }
 
 // The span [x0, x1] of a row combined with the pen (an RGB32 pixel).

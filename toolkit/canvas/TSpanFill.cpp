@@ -7,11 +7,7 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#define PEG_WIDE_SCANS 1
-#define PEG_AVX2 __attribute__((target("avx2")))
-#endif
+#include "toolkit/canvas/WideVectors.h"
 
 namespace toolkit {
 
@@ -129,7 +125,7 @@ int runStart(uint32_t* row, int from, int low, const Region& region, uint32_t br
     return x;
 }
 
-#ifdef PEG_WIDE_SCANS
+#ifdef PEG_WIDE_VECTORS
 // The same two scans eight pixels to a vector, for processors with AVX2:
 // a cell's rows are some eighty pixels, and the scans are most of a fill.
 // `StopsAtKey`: a border fill stops at the key colour, a surface fill at
@@ -244,18 +240,47 @@ PEG_AVX2 int runStartWide(uint32_t* row, int from, int low, uint32_t keyColour, 
     return x;
 }
 
-bool processorHasAvx2()
+// Matches of all pixels combined: for a border fill none may be the key,
+// for a surface fill all must be.
+template <bool StopsAtKey>
+PEG_AVX2 inline __m256i combine(__m256i a, __m256i b)
 {
-    static const bool has = __builtin_cpu_supports("avx2") != 0;
-    return has;
+    return StopsAtKey ? _mm256_or_si256(a, b) : _mm256_and_si256(a, b);
 }
+
+// Whether all n pixels from p let the fill in: the run check of a
+// rectangle's rows, which are nearly always inside all through, so the
+// vectors are only compared once at the end. n is at least 8; the last
+// vector overlaps the one before it where n is not a multiple of 8.
+template <bool StopsAtKey>
+PEG_AVX2 bool spanInsideWide(const uint32_t* p, int n, uint32_t keyColour)
+{
+    const __m256i key = _mm256_set1_epi32(static_cast<int>(keyColour));
+    const auto* v = reinterpret_cast<const __m256i*>(p);
+    __m256i acc = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + n - 8)), key);
+    int i = 0;
+    for (; i + 32 < n; i += 32, v += 4) {
+        const __m256i a = _mm256_cmpeq_epi32(_mm256_loadu_si256(v), key);
+        const __m256i b = _mm256_cmpeq_epi32(_mm256_loadu_si256(v + 1), key);
+        const __m256i c = _mm256_cmpeq_epi32(_mm256_loadu_si256(v + 2), key);
+        const __m256i d = _mm256_cmpeq_epi32(_mm256_loadu_si256(v + 3), key);
+        acc = combine<StopsAtKey>(acc, combine<StopsAtKey>(combine<StopsAtKey>(a, b), combine<StopsAtKey>(c, d)));
+    }
+    for (; i + 8 < n; i += 8, ++v)
+        acc = combine<StopsAtKey>(acc, _mm256_cmpeq_epi32(_mm256_loadu_si256(v), key));
+    if constexpr (StopsAtKey)
+        return _mm256_testz_si256(acc, acc) != 0;
+    else
+        return _mm256_movemask_epi8(acc) == -1;
+}
+
 #endif
 
 // The scans, on the widest vectors at hand.
 template <bool Write, bool Wide, typename Region>
 int scanEnd(uint32_t* row, int from, int limit, const Region& region, uint32_t brush)
 {
-#ifdef PEG_WIDE_SCANS
+#ifdef PEG_WIDE_VECTORS
     if constexpr (Wide)
         return runEndWide<Write, Region::stopsAtKey>(row, from, limit, region.colour(), brush);
 #endif
@@ -265,14 +290,25 @@ int scanEnd(uint32_t* row, int from, int limit, const Region& region, uint32_t b
 template <bool Write, bool Wide, typename Region>
 int scanStart(uint32_t* row, int from, int low, const Region& region, uint32_t brush)
 {
-#ifdef PEG_WIDE_SCANS
+#ifdef PEG_WIDE_VECTORS
     if constexpr (Wide)
         return runStartWide<Write, Region::stopsAtKey>(row, from, low, region.colour(), brush);
 #endif
     return runStart<Write>(row, from, low, region, brush);
 }
 
-bool wideScansAllowed = true;
+// Whether all of [from, end) lets the fill in.
+template <bool Wide, typename Region>
+bool spanInside(uint32_t* row, int from, int end, const Region& region)
+{
+#ifdef PEG_WIDE_VECTORS
+    if constexpr (Wide) {
+        if (end - from >= 8)
+            return spanInsideWide<Region::stopsAtKey>(row + from, end - from, region.colour());
+    }
+#endif
+    return runEnd<false>(row, from, end, region, 0) == end;
+}
 
 // A region that is one rectangle: columns [left, right) of rows top to
 // bottom.
@@ -306,9 +342,9 @@ bool findBlock(const TPicture::TRows& rows, int x, int y, const Region& region, 
         for (; r >= 0 && r < rows.height; r += dy) {
             uint32_t* row = rows.row(r);
             if (!region.inside(row[left]))
-                return scanEnd<false, Wide>(row, left, right, outside, 0) == right ? r - dy : -1;
+                return spanInside<Wide>(row, left, right, outside) ? r - dy : -1;
             if ((left > 0 && region.inside(row[left - 1])) || (right < w && region.inside(row[right]))
-                || scanEnd<false, Wide>(row, left, right, region, 0) != right)
+                || !spanInside<Wide>(row, left, right, region))
                 return -1;
         }
         return r - dy;
@@ -327,16 +363,12 @@ bool findBlock(const TPicture::TRows& rows, int x, int y, const Region& region, 
 
 void TSpanFill::allowWideScans(bool allow)
 {
-    wideScansAllowed = allow;
+    allowWideVectors(allow);
 }
 
 bool TSpanFill::usesWideScans()
 {
-#ifdef PEG_WIDE_SCANS
-    return wideScansAllowed && processorHasAvx2();
-#else
-    return false;
-#endif
+    return useWideVectors();
 }
 
 void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TFillStyle style, uint32_t brush,
