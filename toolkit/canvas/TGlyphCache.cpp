@@ -34,9 +34,59 @@ inline uint32_t mixPixel(uint32_t ink, uint32_t p, uint32_t a)
 // The glyphs' edges are nearly all partial cover: with SSE2 four pixels go
 // at once in 16-bit lanes, where the sum stays below
 // 65536 and x / 255 is exactly (x + 1 + (x >> 8)) >> 8.
+#ifdef PEG_WIDE_VECTORS
+// Eight pixels at a time on AVX2, with the same arithmetic, for the whole
+// blocks of eight; returns how many pixels it took.
+PEG_AVX2 int blendRowWide(uint32_t* row, const uint8_t* cover, int n, uint32_t ink)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i inkLanes = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(ink)), zero);
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i round = _mm256_set1_epi16(127);
+    const __m256i one = _mm256_set1_epi16(1);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(rgb32Opaque));
+    const __m256i inkPixels = _mm256_set1_epi32(static_cast<int>(ink));
+    // Each pixel's cover, in the low byte of its lane, copied to all four.
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 0, 0, 0, 0, 4, 4, 4,
+                                            4, 8, 8, 8, 8, 12, 12, 12, 12);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t a8;
+        std::memcpy(&a8, cover + i, 8);
+        if (a8 == 0)
+            continue;
+        auto* p = reinterpret_cast<__m256i*>(row + i);
+        if (a8 == ~uint64_t{0}) {
+            _mm256_storeu_si256(p, inkPixels);
+            continue;
+        }
+        const __m256i a = _mm256_shuffle_epi8(
+            _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(a8))), spread);
+        const __m256i px = _mm256_loadu_si256(p);
+        // Unpacking works within each half, on pixels 0, 1 and 4, 5 (low)
+        // and 2, 3 and 6, 7 (high); packing puts them back in order.
+        __m256i mixed[2];
+        for (int half = 0; half < 2; ++half) {
+            const __m256i bg = half == 0 ? _mm256_unpacklo_epi8(px, zero) : _mm256_unpackhi_epi8(px, zero);
+            const __m256i a16 = half == 0 ? _mm256_unpacklo_epi8(a, zero) : _mm256_unpackhi_epi8(a, zero);
+            const __m256i x = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(inkLanes, a16),
+                                                                _mm256_mullo_epi16(bg, _mm256_sub_epi16(full, a16))),
+                                               round);
+            mixed[half] = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)), 8);
+        }
+        _mm256_storeu_si256(p, _mm256_or_si256(_mm256_packus_epi16(mixed[0], mixed[1]), opaque));
+    }
+    return i;
+}
+#endif
+
 inline void blendRow(uint32_t* row, const uint8_t* cover, int n, uint32_t ink)
 {
     int i = 0;
+#ifdef PEG_WIDE_VECTORS
+    if (n >= 8 && useWideVectors())
+        i = blendRowWide(row, cover, n, ink);
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i inkLanes = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(ink)), zero);

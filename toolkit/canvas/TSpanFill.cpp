@@ -328,7 +328,7 @@ struct TBlock {
 // Most fills here are the inside of a frame, which this takes without any
 // of the span walk's bookkeeping.
 template <bool Wide, typename Region>
-bool findBlock(const TPicture::TRows& rows, int x, int y, const Region& region, TBlock& block)
+inline bool findBlock(const TPicture::TRows& rows, int x, int y, const Region& region, TBlock& block)
 {
     const int w = rows.width;
     const auto outside = outsideOf(region);
@@ -359,6 +359,50 @@ bool findBlock(const TPicture::TRows& rows, int x, int y, const Region& region, 
     return true;
 }
 
+// The region of the seed painted whole if it is a rectangle; false, with
+// nothing painted, if it is not.
+template <bool Wide, typename Region>
+inline bool fillBlock(const TPicture::TRows& rows, int x, int y, const Region& region, uint32_t brush, bool solid)
+{
+    TBlock block;
+    if (!findBlock<Wide>(rows, x, y, region, block))
+        return false;
+    for (int r = block.top; r <= block.bottom; ++r) {
+        uint32_t* row = rows.row(r);
+        if (!solid)
+            hatchRow(row, r, block.left, block.right, brush);
+#ifdef PEG_WIDE_VECTORS
+        else if (Wide && block.right - block.left >= 8)
+            fillRowAvx2(row + block.left, block.right - block.left, brush);
+#endif
+        else
+            fillRow(row + block.left, block.right - block.left, brush);
+    }
+    return true;
+}
+
+#ifdef PEG_WIDE_VECTORS
+// The whole of it built for AVX2, its row checks and fills inside its loops
+// rather than called row by row.
+template <typename Region>
+PEG_AVX2 __attribute__((flatten)) bool fillBlockWide(const TPicture::TRows& rows, int x, int y, const Region& region,
+                                                     uint32_t brush, bool solid)
+{
+    return fillBlock<true>(rows, x, y, region, brush, solid);
+}
+#endif
+
+template <typename Region>
+bool fillBlockOnVectorsAtHand(const TPicture::TRows& rows, int x, int y, const Region& region, uint32_t brush,
+                              bool solid)
+{
+#ifdef PEG_WIDE_VECTORS
+    if (useWideVectors())
+        return fillBlockWide(rows, x, y, region, brush, solid);
+#endif
+    return fillBlock<false>(rows, x, y, region, brush, solid);
+}
+
 } // namespace
 
 void TSpanFill::allowWideScans(bool allow)
@@ -377,25 +421,9 @@ void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TF
     const uint32_t seed = rows.row(y)[x];
     if (style == TFillStyle::Border ? seed == key : seed != key)
         return;
-    TBlock block;
-    const bool isBlock = [&] {
-        const bool wide = usesWideScans();
-        if (style == TFillStyle::Border)
-            return wide ? findBlock<true>(rows, x, y, BorderFill{key}, block)
-                        : findBlock<false>(rows, x, y, BorderFill{key}, block);
-        return wide ? findBlock<true>(rows, x, y, SurfaceFill{key}, block)
-                    : findBlock<false>(rows, x, y, SurfaceFill{key}, block);
-    }();
-    if (isBlock) {
-        for (int r = block.top; r <= block.bottom; ++r) {
-            uint32_t* row = rows.row(r);
-            if (solid)
-                fillRow(row + block.left, block.right - block.left, brush);
-            else
-                hatchRow(row, r, block.left, block.right, brush);
-        }
+    if (style == TFillStyle::Border ? fillBlockOnVectorsAtHand(rows, x, y, BorderFill{key}, brush, solid)
+                                    : fillBlockOnVectorsAtHand(rows, x, y, SurfaceFill{key}, brush, solid))
         return;
-    }
     reached_.prepare(rows.width, rows.height);
     // The bits are cleared however the fill ends, so one cut short (out of
     // memory, say) leaves the next fill a clean start.
