@@ -36,24 +36,25 @@ inline void fillRowNarrow(uint32_t* p, int64_t n, uint32_t value)
 
 #ifdef PEG_WIDE_VECTORS
 // The same on AVX2 vectors, for at least eight pixels, to be built into
-// other AVX2 loops. Eight pixels a store; the last store ends at the run's
-// end and may overlap the one before it, which writes the same value twice
-// rather than pixel by pixel.
+// other AVX2 loops. The stores at the ends may overlap those next to them,
+// which writes the same value twice rather than pixel by pixel.
 PEG_AVX2 inline void fillRowAvx2(uint32_t* p, int64_t n, uint32_t value)
 {
     const __m256i v = _mm256_set1_epi32(static_cast<int>(value));
-    int64_t i = 0;
-    for (; i + 32 <= n; i += 32) {
-        auto* q = reinterpret_cast<__m256i*>(p + i);
-        _mm256_storeu_si256(q, v);
-        _mm256_storeu_si256(q + 1, v);
-        _mm256_storeu_si256(q + 2, v);
-        _mm256_storeu_si256(q + 3, v);
+    // One store at each end, and aligned ones between them: a store across
+    // two cache lines costs two.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + n - 8), v);
+    auto* q = reinterpret_cast<__m256i*>((reinterpret_cast<uintptr_t>(p) + 32) & ~uintptr_t{31});
+    auto* const last = reinterpret_cast<__m256i*>(p + n - 8);
+    for (; q + 4 <= last; q += 4) {
+        _mm256_store_si256(q, v);
+        _mm256_store_si256(q + 1, v);
+        _mm256_store_si256(q + 2, v);
+        _mm256_store_si256(q + 3, v);
     }
-    for (; i + 8 <= n; i += 8)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), v);
-    if (i < n)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + n - 8), v);
+    for (; q < last; ++q)
+        _mm256_store_si256(q, v);
 }
 #endif
 
