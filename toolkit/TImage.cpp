@@ -32,8 +32,7 @@ TCanvas& TImage::canvas()
 
 void TImage::coverWidget()
 {
-    const QImage& picture = canvas_.picture();
-    if (width() > picture.width() || height() > picture.height()) {
+    if (width() > canvas_.pictureWidth() || height() > canvas_.pictureHeight()) {
         canvas_.growPicture(width(), height());
         updateOpaque();
     }

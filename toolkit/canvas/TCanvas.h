@@ -35,6 +35,8 @@ public:
     // The picture the canvas draws on (QImage::Format_RGB32). Null until
     // the owning image control makes it.
     const QImage& picture() const { return picture_.image(); }
+    int pictureWidth() const { return picture_.width(); }
+    int pictureHeight() const { return picture_.height(); }
     bool hasPicture() const { return !picture_.isNull(); }
     // Makes a white picture of the given size, replacing any other.
     void createPicture(int width, int height);

@@ -3,9 +3,11 @@
 #include "toolkit/canvas/RowFills.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -93,15 +95,44 @@ int64_t isqrt(int64_t n)
 // from -(pw / 2) to pw - 1 - pw / 2 relative to the line point. Doubled,
 // the offset o of a pixel from the line point is 2o + 1 - pw from the
 // centre, for rows and columns alike, so the test is exact in integers.
-int64_t discTop(int pw) { return -(pw / 2); }
+constexpr int64_t discTop(int pw) { return -(pw / 2); }
+
+// Row k of the disc, given reach = isqrt(pw^2 - (2k + 1 - pw)^2): the
+// columns j of the row with |2j + 1 - pw| <= reach.
+constexpr int64_t discReachSquared(int pw, int64_t k)
+{
+    const int64_t t = 2 * k + 1 - pw;
+    return int64_t{pw} * pw - t * t;
+}
+
+constexpr TDiscRow discRowOfReach(int pw, int64_t reach)
+{
+    const int64_t lo = discTop(pw);
+    return {lo + (pw - reach) / 2, lo + (pw - 1 + reach) / 2};
+}
+
+// The discs of the narrow pens worked out once: a frame's lines ask for a
+// few disc rows each, and a square root apiece costs more than the row.
+constexpr int kTabledPens = 16;
+
+constexpr auto tabledDiscs = [] {
+    std::array<std::array<TDiscRow, kTabledPens>, kTabledPens + 1> table{};
+    for (int pw = 1; pw <= kTabledPens; ++pw) {
+        for (int k = 0; k < pw; ++k) {
+            int64_t reach = 0;
+            while ((reach + 1) * (reach + 1) <= discReachSquared(pw, k))
+                ++reach;
+            table[static_cast<size_t>(pw)][static_cast<size_t>(k)] = discRowOfReach(pw, reach);
+        }
+    }
+    return table;
+}();
 
 TDiscRow discRow(int pw, int64_t k)
 {
-    const int64_t lo = discTop(pw);
-    const int64_t t = 2 * k + 1 - pw;
-    // The columns j of the row with |2j + 1 - pw| <= reach.
-    const int64_t reach = isqrt(int64_t{pw} * pw - t * t);
-    return {lo + (pw - reach) / 2, lo + (pw - 1 + reach) / 2};
+    if (pw <= kTabledPens)
+        return tabledDiscs[static_cast<size_t>(pw)][static_cast<size_t>(k)];
+    return discRowOfReach(pw, isqrt(discReachSquared(pw, k)));
 }
 
 // The widest row; the rows grow narrower on either side, each one inside
@@ -170,9 +201,13 @@ namespace {
 template <int Width>
 void stripeOf(uint32_t* p, qsizetype step, int64_t rows, uint32_t pen)
 {
+    // Two pixels to a store.
+    const uint64_t pair = uint64_t{pen} << 32 | pen;
     for (int64_t r = 0; r < rows; ++r, p += step) {
-        for (int i = 0; i < Width; ++i)
-            p[i] = pen;
+        for (int i = 0; i + 2 <= Width; i += 2)
+            std::memcpy(p + i, &pair, sizeof pair);
+        if constexpr (Width % 2 != 0)
+            p[Width - 1] = pen;
     }
 }
 

@@ -61,9 +61,16 @@ QImage newRgb32(int width, int height)
 
 } // namespace
 
+void TPicture::take(QImage image)
+{
+    image_ = std::move(image);
+    width_ = image_.width();
+    height_ = image_.height();
+}
+
 void TPicture::create(int width, int height)
 {
-    image_ = newRgb32(std::max(width, 1), std::max(height, 1));
+    take(newRgb32(std::max(width, 1), std::max(height, 1)));
     image_.fill(toRgb32(clWhite));
 }
 
@@ -85,17 +92,17 @@ void TPicture::grow(int width, int height)
         const auto* src = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
         std::copy(src, src + oldWidth, to.row(y));
     }
-    image_ = std::move(grown.image_);
+    take(std::move(grown.image_));
 }
 
 TPicture::TRows TPicture::rows()
 {
-    return {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height()};
+    return {image_.bits(), image_.bytesPerLine(), width_, height_};
 }
 
 TColor TPicture::pixel(int x, int y) const
 {
-    if (image_.isNull() || x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+    if (isNull() || x < 0 || y < 0 || x >= width_ || y >= height_)
         return clInvalid;
     return fromRgb32(reinterpret_cast<const uint32_t*>(image_.constScanLine(y))[x]);
 }

@@ -26,9 +26,11 @@ public:
     };
 
     const QImage& image() const { return image_; }
-    bool isNull() const { return image_.isNull(); }
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    // Kept beside the image: every drawing call asks for them, and QImage
+    // answers each time with a call into Qt.
+    bool isNull() const { return width_ == 0; }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     // Makes a white picture of the given size (at least 1 by 1), replacing
     // any other.
@@ -44,7 +46,11 @@ public:
     void fill(uint32_t rgb32) { image_.fill(rgb32); }
 
 private:
+    void take(QImage image);
+
     QImage image_;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 } // namespace toolkit
