@@ -234,11 +234,24 @@ void TLineRasteriser::uprightLine(const TStroke& s, int pw, int x, int y0, int y
     const int64_t yb = std::max(y0, y1);
     const int64_t firstRow = std::max<int64_t>(0, ya + lo);
     const int64_t lastRow = std::min<int64_t>(s.rows.height - 1, yb + lo + pw - 1);
-    // Rows that every disc row reaches take the whole disc's width.
+    // The disc rows [kA, kB] around the middle are as wide as the widest
+    // (for a pen of 3, all of them). A row whose union of disc rows takes
+    // one of them, which is every row from ya + lo + kA to yb + lo + kB,
+    // takes the whole disc's width.
     const int64_t middle = discMiddle(pw);
     const TDiscRow widest = discRow(pw, middle);
-    const int64_t wholeFirst = std::max(firstRow, ya + lo + pw - 1);
-    const int64_t wholeLast = std::min(lastRow, yb + lo);
+    auto asWide = [&](int64_t k) {
+        const TDiscRow d = discRow(pw, k);
+        return d.left == widest.left && d.right == widest.right;
+    };
+    int64_t kA = middle;
+    while (kA > 0 && asWide(kA - 1))
+        --kA;
+    int64_t kB = middle;
+    while (kB < pw - 1 && asWide(kB + 1))
+        ++kB;
+    const int64_t wholeFirst = std::max(firstRow, ya + lo + kA);
+    const int64_t wholeLast = std::min(lastRow, yb + lo + kB);
     for (int64_t row = firstRow; row <= lastRow; ++row) {
         if (row == wholeFirst && wholeFirst <= wholeLast) {
             const int64_t left = std::max<int64_t>(x + widest.left, 0);

@@ -252,3 +252,44 @@ TEST(TCanvasFastPaths, RectanglesAndNearRectangles)
     }
     TSpanFill::allowWideScans(true);
 }
+
+// Upright and level lines of many pen widths against the pen's definition:
+// the disc of pixels whose centres lie within half the width of the line
+// point's centre (its pixel's centre for an odd width, its top-left corner
+// for an even one), put down at every point of the line. XOR shows that
+// each pixel is covered once.
+TEST(TCanvasFastPaths, StraightWideLinesAreTheDiscSweptAlongThem)
+{
+    constexpr int size = 48;
+    for (const int pw : {2, 3, 4, 5, 6, 7, 8, 9, 12, 17, 20}) {
+        for (const bool upright : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "pen " << pw << (upright ? " upright" : " level"));
+            const QPoint from = upright ? QPoint(24, 10) : QPoint(10, 24);
+            const QPoint to = upright ? QPoint(24, 33) : QPoint(33, 24);
+            std::vector<bool> covered(size * size);
+            const int lo = -(pw / 2);
+            for (int t = 10; t <= 33; ++t) {
+                const int px = upright ? from.x() : t;
+                const int py = upright ? t : from.y();
+                for (int i = 0; i < pw; ++i)
+                    for (int j = 0; j < pw; ++j) {
+                        const int di = 2 * i + 1 - pw;
+                        const int dj = 2 * j + 1 - pw;
+                        if (di * di + dj * dj <= pw * pw)
+                            covered[static_cast<size_t>((py + lo + i) * size + px + lo + j)] = true;
+                    }
+            }
+            TCanvas canvas;
+            canvas.createPicture(size, size);
+            canvas.setPenColor(clWhite);
+            canvas.setPenMode(TPenMode::Xor);
+            canvas.setPenWidth(pw);
+            canvas.moveTo(from.x(), from.y());
+            canvas.lineTo(to.x(), to.y());
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    ASSERT_EQ(canvas.pixel(x, y), covered[static_cast<size_t>(y * size + x)] ? clBlack : clWhite)
+                        << x << "," << y;
+        }
+    }
+}
