@@ -30,6 +30,19 @@ constexpr std::array<TColor, 4> kPegColours = {clMaroon, clGreen, clNavy, clPurp
 
 constexpr const char* kPegGlyph = "●";
 
+// The index as "%2d" writes it, without the cost of formatting: every cell
+// draws it.
+std::string indexDigits(int index)
+{
+    if (index < 0 || index > 99) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%2d", index);
+        return digits;
+    }
+    const char tens = index >= 10 ? static_cast<char>('0' + index / 10) : ' ';
+    return {tens, static_cast<char>('0' + index % 10)};
+}
+
 } // namespace
 
 void TBoardRenderer::DrawCell(TMyImage2& image, TCellIndex I, TCellLook look) const
@@ -72,9 +85,7 @@ void TBoardRenderer::DrawCell(TMyImage2& image, TCellIndex I, TCellLook look) co
     const int size = image.canvas().fontSize();
     image.SetFontSize(size / 3);
     image.SetFontColor(clBlack);
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%2d", static_cast<int>(I));
-    image.TextOutW(3, -3, square.Left, square.Top, digits);
+    image.TextOutW(3, -3, square.Left, square.Top, indexDigits(I));
 
     image.SetFontSize(size);
     image.SetBrushStyle(TBrushStyle::Solid);

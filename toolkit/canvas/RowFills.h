@@ -118,9 +118,23 @@ inline void hatchRow(uint32_t* row, int y, int from, int end, uint32_t brush)
         }
         x += 8;
     }
+    // Four blocks a step: the loop's own count and test cost as much as
+    // the two stores of a block.
+    uint32_t* pa = row + a;
+    uint32_t* pb = row + b;
+    for (; x + 32 <= end; x += 32) {
+        pa[x] = brush;
+        pb[x] = brush;
+        pa[x + 8] = brush;
+        pb[x + 8] = brush;
+        pa[x + 16] = brush;
+        pb[x + 16] = brush;
+        pa[x + 24] = brush;
+        pb[x + 24] = brush;
+    }
     for (; x + 8 <= end; x += 8) {
-        row[x + a] = brush;
-        row[x + b] = brush;
+        pa[x] = brush;
+        pb[x] = brush;
     }
     for (const int phase : {a, b}) {
         if (x + phase < end)
