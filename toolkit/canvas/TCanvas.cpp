@@ -27,11 +27,13 @@ TCanvas::~TCanvas() = default;
 
 void TCanvas::createPicture(int width, int height)
 {
+    fills_->known().forget();
     picture_.create(width, height);
 }
 
 void TCanvas::growPicture(int width, int height)
 {
+    fills_->known().forget();
     picture_.grow(width, height);
 }
 
@@ -51,6 +53,13 @@ void TCanvas::lineTo(int x, int y)
     penPos_ = QPoint(x, y);
     if (picture_.isNull())
         return;
+    // The pixels the line may cover: a wide pen's disc reaches from -(w / 2)
+    // to w - 1 - w / 2 about each point, and the line stays between its
+    // ends' discs.
+    const int64_t lo = penWidth_ > 1 ? -(penWidth_ / 2) : 0;
+    const int64_t span = penWidth_ > 1 ? penWidth_ : 1;
+    fills_->known().touched(int64_t{std::min(from.x(), x)} + lo, int64_t{std::min(from.y(), y)} + lo,
+                            int64_t{std::max(from.x(), x)} + lo + span, int64_t{std::max(from.y(), y)} + lo + span);
     lines_->draw(picture_.rows(), from, penPos_, penWidth_, toRgb32(penColor_), penMode_);
 }
 
@@ -71,6 +80,7 @@ void TCanvas::fillBox(int64_t left, int64_t top, int64_t right, int64_t bottom)
     bottom = std::min<int64_t>(bottom, picture_.height());
     if (left >= right || top >= bottom)
         return;
+    fills_->known().touched(left, top, right, bottom);
     const uint32_t brush = toRgb32(brushColor_);
     const bool solid = brushStyle_ == TBrushStyle::Solid;
     const TPicture::TRows rows = picture_.rows();
@@ -119,6 +129,9 @@ void TCanvas::textOut(int x, int y, const std::string& text)
         fillBox(x, y, int64_t{x} + glyphs.advance, int64_t{y} + glyphs.height);
         brushStyle_ = style;
     }
+    const int64_t maskX = int64_t{x} + glyphs.maskLeft;
+    const int64_t maskY = int64_t{y} + glyphs.maskTop;
+    fills_->known().touched(maskX, maskY, maskX + glyphs.maskWidth, maskY + glyphs.maskHeight);
     TGlyphCache::blend(picture_.rows(), x, y, glyphs, toRgb32(fontColor_));
 }
 

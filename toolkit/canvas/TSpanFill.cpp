@@ -312,12 +312,7 @@ bool spanInside(uint32_t* row, int from, int end, const Region& region)
 
 // A region that is one rectangle: columns [left, right) of rows top to
 // bottom.
-struct TBlock {
-    int left;
-    int right;
-    int top;
-    int bottom;
-};
+using TBlock = TKnownBlock::TArea;
 
 // Whether the region of the seed (x, y) is a rectangle, found by reading
 // alone so that nothing is painted when it is not. The seed's run is
@@ -359,14 +354,10 @@ inline bool findBlock(const TPicture::TRows& rows, int x, int y, const Region& r
     return true;
 }
 
-// The region of the seed painted whole if it is a rectangle; false, with
-// nothing painted, if it is not.
-template <bool Wide, typename Region>
-inline bool fillBlock(const TPicture::TRows& rows, int x, int y, const Region& region, uint32_t brush, bool solid)
+// Every row of the rectangle painted by the brush.
+template <bool Wide>
+inline void paintBlock(const TPicture::TRows& rows, const TBlock& block, uint32_t brush, bool solid)
 {
-    TBlock block;
-    if (!findBlock<Wide>(rows, x, y, region, block))
-        return false;
     for (int r = block.top; r <= block.bottom; ++r) {
         uint32_t* row = rows.row(r);
         if (!solid)
@@ -378,6 +369,25 @@ inline bool fillBlock(const TPicture::TRows& rows, int x, int y, const Region& r
         else
             fillRow(row + block.left, block.right - block.left, brush);
     }
+}
+
+#ifdef PEG_WIDE_VECTORS
+PEG_AVX2 __attribute__((flatten)) void paintBlockWide(const TPicture::TRows& rows, const TBlock& block, uint32_t brush,
+                                                      bool solid)
+{
+    paintBlock<true>(rows, block, brush, solid);
+}
+#endif
+
+// The region of the seed painted whole if it is a rectangle; false, with
+// nothing painted, if it is not.
+template <bool Wide, typename Region>
+inline bool fillBlock(const TPicture::TRows& rows, int x, int y, const Region& region, uint32_t brush, bool solid,
+                      TBlock& block)
+{
+    if (!findBlock<Wide>(rows, x, y, region, block))
+        return false;
+    paintBlock<Wide>(rows, block, brush, solid);
     return true;
 }
 
@@ -386,21 +396,21 @@ inline bool fillBlock(const TPicture::TRows& rows, int x, int y, const Region& r
 // rather than called row by row.
 template <typename Region>
 PEG_AVX2 __attribute__((flatten)) bool fillBlockWide(const TPicture::TRows& rows, int x, int y, const Region& region,
-                                                     uint32_t brush, bool solid)
+                                                     uint32_t brush, bool solid, TBlock& block)
 {
-    return fillBlock<true>(rows, x, y, region, brush, solid);
+    return fillBlock<true>(rows, x, y, region, brush, solid, block);
 }
 #endif
 
 template <typename Region>
 bool fillBlockOnVectorsAtHand(const TPicture::TRows& rows, int x, int y, const Region& region, uint32_t brush,
-                              bool solid)
+                              bool solid, TBlock& block)
 {
 #ifdef PEG_WIDE_VECTORS
     if (useWideVectors())
-        return fillBlockWide(rows, x, y, region, brush, solid);
+        return fillBlockWide(rows, x, y, region, brush, solid, block);
 #endif
-    return fillBlock<false>(rows, x, y, region, brush, solid);
+    return fillBlock<false>(rows, x, y, region, brush, solid, block);
 }
 
 } // namespace
@@ -421,9 +431,21 @@ void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TF
     const uint32_t seed = rows.row(y)[x];
     if (style == TFillStyle::Border ? seed == key : seed != key)
         return;
-    if (style == TFillStyle::Border ? fillBlockOnVectorsAtHand(rows, x, y, BorderFill{key}, brush, solid)
-                                    : fillBlockOnVectorsAtHand(rows, x, y, SurfaceFill{key}, brush, solid))
+    if (style == TFillStyle::Border ? fillKnown(rows, x, y, BorderFill{key}, brush, solid)
+                                    : fillKnown(rows, x, y, SurfaceFill{key}, brush, solid))
         return;
+    // Whatever is painted from here on, the last rectangle is no longer
+    // known unless the fill finds one again.
+    known_.forget();
+    TBlock block;
+    if (style == TFillStyle::Border ? fillBlockOnVectorsAtHand(rows, x, y, BorderFill{key}, brush, solid, block)
+                                    : fillBlockOnVectorsAtHand(rows, x, y, SurfaceFill{key}, brush, solid, block)) {
+        // A hatch leaves the pixels between its lines as they were, which
+        // the fill did not look at.
+        if (solid)
+            known_.paintedSolid(block, brush);
+        return;
+    }
     reached_.prepare(rows.width, rows.height);
     // The bits are cleared however the fill ends, so one cut short (out of
     // memory, say) leaves the next fill a clean start.
@@ -449,6 +471,45 @@ void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TF
         walkIn(BorderFill{key});
     else
         walkIn(SurfaceFill{key});
+}
+
+// A seed in the known rectangle: if every colour it holds is inside the
+// region and every pixel around it is not, the region is that rectangle,
+// and only its edges needed a look.
+template <typename Region>
+bool TSpanFill::fillKnown(const TPicture::TRows& rows, int x, int y, const Region& region, uint32_t brush, bool solid)
+{
+    if (!known_.known())
+        return false;
+    const TBlock& a = known_.area();
+    if (x < a.left || x >= a.right || y < a.top || y > a.bottom)
+        return false;
+    for (int i = 0; i < known_.colourCount(); ++i)
+        if (!region.inside(known_.colours()[i]))
+            return false;
+    const auto outside = outsideOf(region);
+    for (const int r : {a.top - 1, a.bottom + 1}) {
+        if (r >= 0 && r < rows.height && runEnd<false>(rows.row(r), a.left, a.right, outside, 0) != a.right)
+            return false;
+    }
+    for (const int c : {a.left - 1, a.right}) {
+        if (c < 0 || c >= rows.width)
+            continue;
+        for (int r = a.top; r <= a.bottom; ++r)
+            if (region.inside(rows.row(r)[c]))
+                return false;
+    }
+#ifdef PEG_WIDE_VECTORS
+    if (useWideVectors())
+        paintBlockWide(rows, a, brush, solid);
+    else
+#endif
+        paintBlock<false>(rows, a, brush, solid);
+    if (solid)
+        known_.paintedSolid(a, brush);
+    else
+        known_.paintedSome(brush);
+    return true;
 }
 
 void TSpanFill::growPending()

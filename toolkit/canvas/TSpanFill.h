@@ -3,6 +3,7 @@
 // explicit stack (no recursion: a large region must not blow the stack) and
 // marks what it has reached in a bitmap kept between fills.
 #include "toolkit/canvas/CanvasStyles.h"
+#include "toolkit/canvas/TKnownBlock.h"
 #include "toolkit/canvas/TPicture.h"
 #include "toolkit/canvas/TReachedPixels.h"
 
@@ -20,6 +21,10 @@ public:
     // pixel), a hatched one only those on its lines. A seed that stops the
     // fill changes nothing.
     void fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TFillStyle style, uint32_t brush, bool solid);
+
+    // The rectangle this filled last, while the canvas has drawn nothing
+    // else in it; the canvas tells it of everything else it draws.
+    TKnownBlock& known() { return known_; }
 
     // Called before the pending spans' storage grows, which is where a fill
     // runs out of memory. Tests throw from it to check that a fill cut short
@@ -43,7 +48,10 @@ private:
     template <bool Solid, bool Wide, typename Region>
     void walk(const TPicture::TRows& rows, int seedX, int seedY, const Region& region, uint32_t brush);
     void growPending();
+    template <typename Region>
+    bool fillKnown(const TPicture::TRows& rows, int x, int y, const Region& region, uint32_t brush, bool solid);
 
+    TKnownBlock known_;
     TReachedPixels reached_;
     std::vector<TSpan> pending_;
     std::function<void()> beforeGrowth_;

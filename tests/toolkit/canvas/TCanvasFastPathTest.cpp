@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -290,6 +291,74 @@ TEST(TCanvasFastPaths, StraightWideLinesAreTheDiscSweptAlongThem)
                 for (int x = 0; x < size; ++x)
                     ASSERT_EQ(canvas.pixel(x, y), covered[static_cast<size_t>(y * size + x)] ? clBlack : clWhite)
                         << x << "," << y;
+        }
+    }
+}
+
+// A fill seeded again in the rectangle the last fill painted looks only at
+// its edges. Whatever is drawn between the two fills, inside it, on its
+// frame or beside it, the second fill must still paint its region exactly.
+TEST(TCanvasFastPaths, AFillAfterARectangleFillSeesWhatWasDrawnSince)
+{
+    constexpr int w = 40, h = 30;
+    // The frame's inside is x 5 to 32, y 4 to 23.
+    const std::pair<const char*, std::function<void(TCanvas&)>> between[] = {
+        {"nothing", [](TCanvas&) {}},
+        {"a thin line inside", [](TCanvas& c) { c.setPenWidth(1); c.moveTo(10, 10); c.lineTo(20, 15); }},
+        {"a thin line on the inside's last column",
+         [](TCanvas& c) { c.setPenWidth(1); c.setPenColor(clBlack); c.moveTo(32, 5); c.lineTo(32, 20); }},
+        {"a wide line just outside the frame",
+         [](TCanvas& c) { c.setPenWidth(3); c.setPenColor(clRed); c.moveTo(2, 2); c.lineTo(2, 27); }},
+        {"a wide line over the frame only",
+         [](TCanvas& c) { c.setPenWidth(3); c.setPenColor(clBlack); c.moveTo(4, 3); c.lineTo(4, 24); }},
+        {"a wide line over the right frame, into the inside",
+         [](TCanvas& c) { c.setPenWidth(3); c.setPenColor(clBlack); c.moveTo(33, 3); c.lineTo(33, 24); }},
+        {"a gap opened in the frame", [](TCanvas& c) { c.setBrushStyle(TBrushStyle::Solid); c.setBrushColor(clWhite); c.fillRect(QRect(20, 24, 2, 1)); }},
+        {"a gap opened in the frame's side", [](TCanvas& c) { c.setBrushStyle(TBrushStyle::Solid); c.setBrushColor(clWhite); c.fillRect(QRect(33, 10, 1, 1)); }},
+        {"a black box inside", [](TCanvas& c) { c.setBrushStyle(TBrushStyle::Solid); c.setBrushColor(clBlack); c.fillRect(QRect(8, 8, 3, 3)); }},
+        {"a red box inside", [](TCanvas& c) { c.setBrushStyle(TBrushStyle::Solid); c.setBrushColor(clRed); c.fillRect(QRect(8, 8, 3, 3)); }},
+        {"text inside",
+         [](TCanvas& c) { c.setBrushStyle(TBrushStyle::Clear); c.setFontColor(clBlack); c.setFontSize(8); c.textOut(12, 8, "44"); }},
+        {"a hatch over it",
+         [](TCanvas& c) { c.setBrushStyle(TBrushStyle::DiagCross); c.setBrushColor(clBlue); c.floodFill(10, 10, clBlack, TFillStyle::Border); }},
+        {"two hatches over it",
+         [](TCanvas& c) {
+             c.setBrushStyle(TBrushStyle::DiagCross);
+             c.setBrushColor(clBlue);
+             c.floodFill(10, 10, clBlack, TFillStyle::Border);
+             c.setBrushColor(clRed);
+             c.floodFill(10, 10, clBlack, TFillStyle::Border);
+         }},
+        {"a fill outside the frame",
+         [](TCanvas& c) { c.setBrushStyle(TBrushStyle::Solid); c.setBrushColor(clRed); c.floodFill(1, 1, clBlack, TFillStyle::Border); }},
+        {"the picture grown", [](TCanvas& c) { c.growPicture(w + 1, h); }},
+    };
+    for (const auto& [name, draw] : between) {
+        for (const TFillStyle style : {TFillStyle::Border, TFillStyle::Surface}) {
+            for (const TBrushStyle brush : {TBrushStyle::Solid, TBrushStyle::DiagCross}) {
+                SCOPED_TRACE(testing::Message() << name << ", style " << static_cast<int>(style) << ", brush "
+                                                << static_cast<int>(brush));
+                TCanvas canvas;
+                canvas.createPicture(w, h);
+                canvas.setPenColor(clBlack);
+                canvas.setPenWidth(1);
+                for (const auto& [a, b] : {std::pair{QPoint(4, 3), QPoint(33, 3)}, {QPoint(33, 3), QPoint(33, 24)},
+                                           {QPoint(33, 24), QPoint(4, 24)}, {QPoint(4, 24), QPoint(4, 3)}}) {
+                    canvas.moveTo(a.x(), a.y());
+                    canvas.lineTo(b.x(), b.y());
+                }
+                canvas.setBrushStyle(TBrushStyle::Solid);
+                canvas.setBrushColor(clLime);
+                canvas.floodFill(10, 10, clBlack, TFillStyle::Border);
+                draw(canvas);
+                const int pw = canvas.picture().width();
+                const std::vector<TColor> before = pixelsOf(canvas);
+                const TColor key = style == TFillStyle::Border ? clBlack : canvas.pixel(20, 20);
+                canvas.setBrushStyle(brush);
+                canvas.setBrushColor(clYellow);
+                canvas.floodFill(20, 20, key, style);
+                ASSERT_EQ(pixelsOf(canvas), referenceFill(before, pw, h, 20, 20, key, style, brush, clYellow));
+            }
         }
     }
 }
