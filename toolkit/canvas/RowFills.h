@@ -58,6 +58,45 @@ PEG_AVX2 inline void fillRowAvx2(uint32_t* p, int64_t n, uint32_t value)
 }
 #endif
 
+// The same n pixels (at least eight) of `rows` rows, stride bytes apart.
+// Where the rows share their alignment, as they do when the stride is a
+// multiple of 32 bytes, where the aligned stores go is worked out once.
+PEG_AVX2 inline void fillRowsAvx2(uint32_t* first, qsizetype stride, int rows, int64_t n, uint32_t value)
+{
+    if (stride % 32 != 0) {
+        for (int r = 0; r < rows; ++r)
+            fillRowAvx2(reinterpret_cast<uint32_t*>(reinterpret_cast<uchar*>(first) + r * stride), n, value);
+        return;
+    }
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(value));
+    // Pixels before the first aligned store, and aligned stores that fit.
+    const int64_t head = static_cast<int64_t>((32 - (reinterpret_cast<uintptr_t>(first) & 31)) & 31) / 4;
+    const int64_t whole = (n - head) / 8;
+    const bool tail = head + whole * 8 < n;
+    auto* row = reinterpret_cast<uchar*>(first);
+    for (int r = 0; r < rows; ++r, row += stride) {
+        auto* p = reinterpret_cast<uint32_t*>(row);
+        if (head > 0)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+        auto* q = reinterpret_cast<__m256i*>(p + head);
+        int64_t left = whole;
+        for (; left >= 4; left -= 4, q += 4) {
+            _mm256_store_si256(q, v);
+            _mm256_store_si256(q + 1, v);
+            _mm256_store_si256(q + 2, v);
+            _mm256_store_si256(q + 3, v);
+        }
+        switch (left) {
+        case 3: _mm256_store_si256(q + 2, v); [[fallthrough]];
+        case 2: _mm256_store_si256(q + 1, v); [[fallthrough]];
+        case 1: _mm256_store_si256(q, v); break;
+        default: break;
+        }
+        if (tail)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + n - 8), v);
+    }
+}
+
 // fillRowAvx2 for callers built without AVX2 (RowFills.cpp).
 void fillRowWide(uint32_t* p, int64_t n, uint32_t value);
 

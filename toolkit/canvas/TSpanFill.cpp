@@ -358,6 +358,13 @@ inline bool findBlock(const TPicture::TRows& rows, int x, int y, const Region& r
 template <bool Wide>
 inline void paintBlock(const TPicture::TRows& rows, const TBlock& block, uint32_t brush, bool solid)
 {
+#ifdef PEG_WIDE_VECTORS
+    if (Wide && solid && block.right - block.left >= 8) {
+        fillRowsAvx2(rows.row(block.top) + block.left, rows.stride, block.bottom - block.top + 1,
+                     block.right - block.left, brush);
+        return;
+    }
+#endif
     for (int r = block.top; r <= block.bottom; ++r) {
         uint32_t* row = rows.row(r);
         if (!solid)
@@ -492,12 +499,14 @@ bool TSpanFill::fillKnown(const TPicture::TRows& rows, int x, int y, const Regio
         if (r >= 0 && r < rows.height && runEnd<false>(rows.row(r), a.left, a.right, outside, 0) != a.right)
             return false;
     }
-    for (const int c : {a.left - 1, a.right}) {
-        if (c < 0 || c >= rows.width)
-            continue;
-        for (int r = a.top; r <= a.bottom; ++r)
-            if (region.inside(rows.row(r)[c]))
-                return false;
+    // Both side columns in one pass down the rows; a side on the
+    // picture's edge has nothing beyond it.
+    const bool hasLeft = a.left > 0;
+    const bool hasRight = a.right < rows.width;
+    for (int r = a.top; r <= a.bottom; ++r) {
+        const uint32_t* row = rows.row(r);
+        if ((hasLeft && region.inside(row[a.left - 1])) || (hasRight && region.inside(row[a.right])))
+            return false;
     }
 #ifdef PEG_WIDE_VECTORS
     if (useWideVectors())

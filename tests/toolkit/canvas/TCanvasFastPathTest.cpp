@@ -362,3 +362,33 @@ TEST(TCanvasFastPaths, AFillAfterARectangleFillSeesWhatWasDrawnSince)
         }
     }
 }
+
+// Rectangles of every width from 1 to 40 pixels at every offset from an
+// aligned column: the vector fills' first and last stores and the aligned
+// ones between them must meet exactly.
+TEST(TCanvasFastPaths, RectangleFillsOfEveryWidthAndOffset)
+{
+    constexpr int w = 64, h = 8;
+    for (const bool wide : {true, false}) {
+        TSpanFill::allowWideScans(wide);
+        for (int left = 1; left <= 9; ++left) {
+            for (int n = 1; n <= 40; ++n) {
+                SCOPED_TRACE(testing::Message() << (wide ? "wide" : "narrow") << ", columns " << left << " to "
+                                                << left + n - 1);
+                TCanvas canvas;
+                canvas.createPicture(w, h);
+                canvas.setBrushColor(clBlack);
+                canvas.fillRect(QRect(left - 1, 1, n + 2, 1));
+                canvas.fillRect(QRect(left - 1, 6, n + 2, 1));
+                canvas.fillRect(QRect(left - 1, 1, 1, 6));
+                canvas.fillRect(QRect(left + n, 1, 1, 6));
+                const std::vector<TColor> before = pixelsOf(canvas);
+                canvas.setBrushColor(clRed);
+                canvas.floodFill(left, 3, clBlack, TFillStyle::Border);
+                ASSERT_EQ(pixelsOf(canvas),
+                          referenceFill(before, w, h, left, 3, clBlack, TFillStyle::Border, TBrushStyle::Solid, clRed));
+            }
+        }
+    }
+    TSpanFill::allowWideScans(true);
+}
