@@ -21,12 +21,17 @@ unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 watch=$build_dir/bench/startup_watch
-# With two processors or more, the X server keeps the first and the
-# programs the second, so that neither waits for the other's core.
+# With three processors or more, the X server keeps the first and the
+# programs the others, so that neither waits for the other's core. With
+# fewer the scheduler shares them out: pinned to one core, a program could
+# not set fontconfig up on a second thread while it starts, as it does on
+# any desktop. STARTUP_PIN=1 pins even then, STARTUP_PIN=0 never.
 pin=()
-if [ "$(nproc)" -ge 2 ] && command -v taskset > /dev/null && command -v pgrep > /dev/null; then
+pin_default=0
+[ "$(nproc)" -ge 3 ] && pin_default=1
+if [ "${STARTUP_PIN:-$pin_default}" != 0 ] && [ "$(nproc)" -ge 2 ] && command -v taskset > /dev/null && command -v pgrep > /dev/null; then
   for server in $(pgrep -f "^Xvfb ${DISPLAY} " || true); do taskset -p -c 0 "$server" > /dev/null || true; done
-  pin=(taskset -c 1)
+  pin=(taskset -c "1-$(($(nproc) - 1))")
 fi
 results=$(mktemp)
 for i in $(seq 1 "$runs"); do
