@@ -367,18 +367,15 @@ inline void paintBlock(const TPicture::TRows& rows, const TBlock& block, uint32_
 #endif
     for (int r = block.top; r <= block.bottom; ++r) {
         uint32_t* row = rows.row(r);
-        if (!solid)
-            hatchRow(row, r, block.left, block.right, brush);
-#ifdef PEG_WIDE_VECTORS
-        else if (Wide && block.right - block.left >= 8)
-            fillRowAvx2(row + block.left, block.right - block.left, brush);
-#endif
-        else
+        if (solid)
             fillRow(row + block.left, block.right - block.left, brush);
+        else
+            hatchRow(row, r, block.left, block.right, brush);
     }
 }
 
 #ifdef PEG_WIDE_VECTORS
+// The same built for AVX2, for a rectangle the fill already knows.
 PEG_AVX2 __attribute__((flatten)) void paintBlockWide(const TPicture::TRows& rows, const TBlock& block, uint32_t brush,
                                                       bool solid)
 {

@@ -31,8 +31,9 @@ public:
     // leaves nothing behind for the next one.
     void setBeforeGrowth(std::function<void()> hook) { beforeGrowth_ = std::move(hook); }
 
-    // Whether the scans run on AVX2 vectors where the processor has them
-    // (the default) or on SSE2 ones; tests check both.
+    // Whether the scans and the canvas's other inner loops run on AVX2
+    // vectors where the processor has them (the default) or on SSE2 ones;
+    // tests check both.
     static void allowWideScans(bool allow);
     static bool usesWideScans();
 
