@@ -53,13 +53,8 @@ void TCanvas::lineTo(int x, int y)
     penPos_ = QPoint(x, y);
     if (picture_.isNull())
         return;
-    // The pixels the line may cover: a wide pen's disc reaches from -(w / 2)
-    // to w - 1 - w / 2 about each point, and the line stays between its
-    // ends' discs.
-    const int64_t lo = penWidth_ > 1 ? -(penWidth_ / 2) : 0;
-    const int64_t span = penWidth_ > 1 ? penWidth_ : 1;
-    fills_->known().touched(int64_t{std::min(from.x(), x)} + lo, int64_t{std::min(from.y(), y)} + lo,
-                            int64_t{std::max(from.x(), x)} + lo + span, int64_t{std::max(from.y(), y)} + lo + span);
+    const TLineRasteriser::TBounds box = TLineRasteriser::bounds(from, penPos_, penWidth_);
+    fills_->known().touched(box.left, box.top, box.right, box.bottom);
     lines_->draw(picture_.rows(), from, penPos_, penWidth_, toRgb32(penColor_), penMode_);
 }
 

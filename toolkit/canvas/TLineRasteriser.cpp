@@ -149,6 +149,14 @@ void TLineRasteriser::TStroke::run(int64_t y, int64_t left, int64_t right) const
         penRow(rows.row(y), static_cast<int>(left), static_cast<int>(right), pen, mode);
 }
 
+TLineRasteriser::TBounds TLineRasteriser::bounds(QPoint from, QPoint to, int width)
+{
+    const int64_t lo = width > 1 ? discTop(width) : 0;
+    const int64_t span = width > 1 ? width : 1;
+    return {int64_t{std::min(from.x(), to.x())} + lo, int64_t{std::min(from.y(), to.y())} + lo,
+            int64_t{std::max(from.x(), to.x())} + lo + span, int64_t{std::max(from.y(), to.y())} + lo + span};
+}
+
 void TLineRasteriser::draw(const TPicture::TRows& rows, QPoint from, QPoint to, int width, uint32_t pen,
                            TPenMode mode)
 {

@@ -20,6 +20,17 @@ public:
     // line, both ends included, and each pixel it covers is combined once.
     void draw(const TPicture::TRows& rows, QPoint from, QPoint to, int width, uint32_t pen, TPenMode mode);
 
+    // The pixels draw() may cover, columns [left, right) of rows [top,
+    // bottom): a wide pen's disc reaches from -(w / 2) to w - 1 - w / 2
+    // about each point, and the line stays between its ends' discs.
+    struct TBounds {
+        int64_t left;
+        int64_t top;
+        int64_t right;
+        int64_t bottom;
+    };
+    static TBounds bounds(QPoint from, QPoint to, int width);
+
     // Slanted lines of pens up to this width sweep the disc from point to
     // point of the line; wider pens sweep it along the exact segment, which
     // differs from that only at the edge pixels and needs one interval per

@@ -435,30 +435,28 @@ void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TF
     const uint32_t seed = rows.row(y)[x];
     if (style == TFillStyle::Border ? seed == key : seed != key)
         return;
-    if (style == TFillStyle::Border ? fillKnown(rows, x, y, BorderFill{key}, brush, solid)
-                                    : fillKnown(rows, x, y, SurfaceFill{key}, brush, solid))
-        return;
-    // Whatever is painted from here on, the last rectangle is no longer
-    // known unless the fill finds one again.
-    known_.forget();
-    TBlock block;
-    if (style == TFillStyle::Border ? fillBlockOnVectorsAtHand(rows, x, y, BorderFill{key}, brush, solid, block)
-                                    : fillBlockOnVectorsAtHand(rows, x, y, SurfaceFill{key}, brush, solid, block)) {
-        // A hatch leaves the pixels between its lines as they were, which
-        // the fill did not look at.
-        if (solid)
-            known_.paintedSolid(block, brush);
-        return;
-    }
-    reached_.prepare(rows.width, rows.height);
-    // The bits are cleared however the fill ends, so one cut short (out of
-    // memory, say) leaves the next fill a clean start.
-    struct ClearOnExit {
-        TReachedPixels& reached;
-        ~ClearOnExit() { reached.clear(); }
-    } clearOnExit{reached_};
-    pending_.clear();
-    auto walkIn = [&](const auto& region) {
+    auto fillIn = [&](const auto& region) {
+        if (fillKnown(rows, x, y, region, brush, solid))
+            return;
+        // Whatever is painted from here on, the last rectangle is no longer
+        // known unless the fill finds one again.
+        known_.forget();
+        TBlock block;
+        if (fillBlockOnVectorsAtHand(rows, x, y, region, brush, solid, block)) {
+            // A hatch leaves the pixels between its lines as they were,
+            // which the fill did not look at.
+            if (solid)
+                known_.paintedSolid(block, brush);
+            return;
+        }
+        reached_.prepare(rows.width, rows.height);
+        // The bits are cleared however the fill ends, so one cut short (out
+        // of memory, say) leaves the next fill a clean start.
+        struct ClearOnExit {
+            TReachedPixels& reached;
+            ~ClearOnExit() { reached.clear(); }
+        } clearOnExit{reached_};
+        pending_.clear();
         if (usesWideScans()) {
             if (solid)
                 walk<true, true>(rows, x, y, region, brush);
@@ -472,9 +470,9 @@ void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TF
         }
     };
     if (style == TFillStyle::Border)
-        walkIn(BorderFill{key});
+        fillIn(BorderFill{key});
     else
-        walkIn(SurfaceFill{key});
+        fillIn(SurfaceFill{key});
 }
 
 // A seed in the known rectangle: if every colour it holds is inside the
