@@ -1,6 +1,7 @@
 // Entry: the application, the main window, the event loop.
 #include "app/FirstFrameIcon.h"
 #include "app/FontconfigWarmUp.h"
+#include "app/SessionBusWarmUp.h"
 #include "app/TFormMain.h"
 #include "toolkit/TApplication.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     app::FontconfigWarmUp fontconfig;
     QApplication application(qtArgc, argv);
     fontconfig.finish();
+    app::SessionBusWarmUp sessionBus;
     // The task bar groups the window under the launcher by these: the
     // application name gives the X11 window class (StartupWMClass), the
     // desktop file name the Wayland app id.

@@ -34,6 +34,7 @@ if [ "${STARTUP_PIN:-$pin_default}" != 0 ] && [ "$(nproc)" -ge 2 ] && command -v
   pin=(taskset -c "1-$(($(nproc) - 1))")
 fi
 results=$(mktemp)
+cpu_before=$(head -1 /proc/stat 2>/dev/null || true)
 for i in $(seq 1 "$runs"); do
   # The game: the centre hole's navy peg, 1 px inside the board panel right
   # of the 153 px record, at the middle of the 621 by 492 surface.
@@ -44,7 +45,9 @@ for i in $(seq 1 "$runs"); do
   echo "label $("${pin[@]}" "$watch" 10 10 808000 "$build_dir/bench/japanese_label_window")" >> "$results"
 done
 
-python3 - "$results" <<'PY'
+cpu_after=$(head -1 /proc/stat 2>/dev/null || true)
+
+python3 - "$results" "$cpu_before" "$cpu_after" <<'PY'
 import statistics, sys
 # The game's picture on this 1280 by 1024 screen with no window manager: the
 # maximised board area, the screen less the record box, the right-hand
@@ -72,6 +75,16 @@ for label, i in (("mapped (ms)", 0), ("drawn (ms)", 1)):
     print(f"{label:16} game {g:9.1f}  empty {e:9.1f}  label {j:9.1f}  "
           f"game/label {g / j:5.2f}  game/empty {g / e:5.2f}  label/empty {j / e:5.2f}")
 budget = med("label", 2) + picture_kb + 5 * 1024
+# On a virtual machine the host may run other guests on the processors this
+# one was given: the share of the time the processors were busy or wanted
+# and the host kept them is time every program's start waited for, as much
+# more as it has threads that want to run at once.
+before, after = sys.argv[2].split()[1:], sys.argv[3].split()[1:]
+if len(before) >= 8 and len(after) >= 8:
+    user, nice, system, idle, iowait, irq, softirq, steal = (int(b) - int(a) for a, b in zip(before[:8], after[:8]))
+    wanted = user + nice + system + irq + softirq + steal
+    if wanted > 0:
+        print(f"processor time taken by the host while busy or wanted: {100 * steal / wanted:.0f}%")
 print(f"memory budget: label {med('label', 2):.0f} kB + picture {picture_kb:.0f} kB + 5 MB = {budget:.0f} kB;"
       f" game {med('game', 2):.0f} kB")
 PY

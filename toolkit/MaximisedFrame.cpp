@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 #endif
@@ -91,17 +92,9 @@ bool managerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t what)
     return false;
 }
 
-} // namespace
-
-std::optional<QMargins> maximisedFrameExtents(std::chrono::milliseconds timeout)
+// Asks the manager on connection c, whose screen has the given root window.
+std::optional<QMargins> askManager(xcb_connection_t* c, xcb_window_t root, std::chrono::milliseconds timeout)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return std::nullopt;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c)
-        return std::nullopt;
-    const xcb_window_t root = rootOfDisplay(c);
     const xcb_atom_t request = internAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
     if (root == XCB_WINDOW_NONE || !managerRuns(c, root) || !managerSupports(c, root, request))
         return std::nullopt;
@@ -148,9 +141,77 @@ std::optional<QMargins> maximisedFrameExtents(std::chrono::milliseconds timeout)
     return frame;
 }
 
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The same question on a connection of its own to the display Qt uses
+// (the program hands Qt no -display, so both take $DISPLAY). Nothing of Qt
+// is touched, so this may run on any thread.
+std::optional<QMargins> askOnOwnConnection(std::chrono::milliseconds timeout)
+{
+    int screen = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screen);
+    std::optional<QMargins> frame;
+    if (!xcb_connection_has_error(c)) {
+        xcb_window_t root = XCB_WINDOW_NONE;
+        for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; --screen, xcb_screen_next(&it))
+            if (screen == 0)
+                root = it.data->root;
+        frame = askManager(c, root, timeout);
+    }
+    xcb_disconnect(c);
+    return frame;
+}
+
+} // namespace
+
+std::optional<QMargins> maximisedFrameExtents(std::chrono::milliseconds timeout)
+{
+    if (!onX11())
+        return std::nullopt;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return std::nullopt;
+    return askManager(c, rootOfDisplay(c), timeout);
+}
+
+MaximisedFrameQuery::MaximisedFrameQuery(std::chrono::milliseconds timeout)
+{
+    if (!onX11())
+        return;
+    try {
+        answer_ = std::async(std::launch::async, askOnOwnConnection, timeout);
+    } catch (const std::system_error&) {
+        // No thread: result() asks on Qt's connection instead.
+        timeout_ = timeout;
+        askLater_ = true;
+    }
+}
+
+std::optional<QMargins> MaximisedFrameQuery::result()
+{
+    if (answer_.valid())
+        return answer_.get();
+    if (askLater_) {
+        askLater_ = false;
+        return maximisedFrameExtents(timeout_);
+    }
+    return std::nullopt;
+}
+
 #else
 
 std::optional<QMargins> maximisedFrameExtents(std::chrono::milliseconds)
+{
+    return std::nullopt;
+}
+
+MaximisedFrameQuery::MaximisedFrameQuery(std::chrono::milliseconds) {}
+
+std::optional<QMargins> MaximisedFrameQuery::result()
 {
     return std::nullopt;
 }

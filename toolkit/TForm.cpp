@@ -1,6 +1,5 @@
 #include "toolkit/TForm.h"
 
-#include "toolkit/MaximisedFrame.h"
 #include "toolkit/TAlign.h"
 #include "toolkit/TApplication.h"
 
@@ -36,7 +35,7 @@ QRect TForm::maximisedClientArea()
     // Asked once: the manager's frame does not change while the program runs.
     if (!frameAsked_) {
         frameAsked_ = true;
-        maximisedFrame_ = maximisedFrameExtents().value_or(QMargins());
+        maximisedFrame_ = frameQuery_.result().value_or(QMargins());
     }
     const QRect client = available.marginsRemoved(maximisedFrame_);
     return client.isValid() ? client : available;

@@ -6,6 +6,8 @@
 // manager's title bar and frame, where a manager runs) and hands it to the
 // resize handler before it is ever mapped, so start-up ends the same
 // everywhere and the window is never seen at a wrong size.
+#include "toolkit/MaximisedFrame.h"
+
 #include <QMargins>
 #include <QWidget>
 
@@ -49,6 +51,9 @@ private:
     QRect normalGeometry_;
     bool loaded_ = false;
     bool shown_ = false;
+    // Asked for from the start, whether or not the form will be shown
+    // maximised: the answer is then in when Show needs it.
+    MaximisedFrameQuery frameQuery_;
     bool frameAsked_ = false;
     QMargins maximisedFrame_;
     // The size FormResize last ran for, so the event Qt delivers later for
