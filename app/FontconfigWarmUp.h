@@ -4,24 +4,11 @@
 // text can be laid out. It needs nothing of Qt, so a second thread does it
 // while the main thread makes the application and connects to the display;
 // Qt then finds fontconfig ready.
-#include <thread>
+#include "app/StartupThread.h"
 
 namespace app {
 
-class FontconfigWarmUp {
-public:
-    // Starts the work on a thread of its own; if no thread can be had,
-    // nothing happens and Qt sets fontconfig up itself as usual.
-    FontconfigWarmUp();
-    ~FontconfigWarmUp();
-    FontconfigWarmUp(const FontconfigWarmUp&) = delete;
-    FontconfigWarmUp& operator=(const FontconfigWarmUp&) = delete;
-
-    // Waits for the work to end; called before anything asks for a font.
-    void finish();
-
-private:
-    std::thread thread_;
-};
+// Starts the work; finish() the result before anything asks for a font.
+StartupThread warmUpFontconfig();
 
 } // namespace app

@@ -6,22 +6,13 @@
 // shared one, made on Qt's own D-Bus thread, so asking for it from a thread
 // of ours as soon as the application exists lets that happen while the
 // form is built; the bridge then finds it made.
-#include <thread>
+#include "app/StartupThread.h"
 
 namespace app {
 
-class SessionBusWarmUp {
-public:
-    // Call once the application exists. Asks only on the desktop platforms
-    // whose bridge uses the bus; if no thread can be had, nothing happens.
-    SessionBusWarmUp();
-    // Waits for the thread: destroy before the application.
-    ~SessionBusWarmUp();
-    SessionBusWarmUp(const SessionBusWarmUp&) = delete;
-    SessionBusWarmUp& operator=(const SessionBusWarmUp&) = delete;
-
-private:
-    std::thread thread_;
-};
+// Call once the application exists, and let the result go before the
+// application does. Asks only on the desktop platforms whose bridge uses
+// the bus.
+StartupThread warmUpSessionBus();
 
 } // namespace app

@@ -14,10 +14,10 @@ int main(int argc, char** argv)
     // The program takes no command line: Qt sees only the program's name.
     (void)argc;
     int qtArgc = 1;
-    app::FontconfigWarmUp fontconfig;
+    app::StartupThread fontconfig = app::warmUpFontconfig();
     QApplication application(qtArgc, argv);
     fontconfig.finish();
-    app::SessionBusWarmUp sessionBus;
+    const app::StartupThread sessionBus = app::warmUpSessionBus();
     // The task bar groups the window under the launcher by these: the
     // application name gives the X11 window class (StartupWMClass), the
     // desktop file name the Wayland app id.
