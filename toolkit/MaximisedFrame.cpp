@@ -56,6 +56,14 @@ void setProperty32(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xc
                         values.data());
 }
 
+xcb_window_t rootOfScreen(xcb_connection_t* c, int screen)
+{
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; --screen, xcb_screen_next(&it))
+        if (screen == 0)
+            return it.data->root;
+    return XCB_WINDOW_NONE;
+}
+
 xcb_window_t rootOfDisplay(xcb_connection_t* c)
 {
     // The screen that $DISPLAY names, as the connection was made to it.
@@ -65,10 +73,7 @@ xcb_window_t rootOfDisplay(xcb_connection_t* c)
     if (!xcb_parse_display(nullptr, &host, &display, &screen))
         screen = 0;
     std::free(host);
-    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; --screen, xcb_screen_next(&it))
-        if (screen == 0)
-            return it.data->root;
-    return XCB_WINDOW_NONE;
+    return rootOfScreen(c, screen);
 }
 
 // An EWMH manager names a window of its own on the root, and that window
@@ -154,13 +159,8 @@ std::optional<QMargins> askOnOwnConnection(std::chrono::milliseconds timeout)
     int screen = 0;
     xcb_connection_t* c = xcb_connect(nullptr, &screen);
     std::optional<QMargins> frame;
-    if (!xcb_connection_has_error(c)) {
-        xcb_window_t root = XCB_WINDOW_NONE;
-        for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; --screen, xcb_screen_next(&it))
-            if (screen == 0)
-                root = it.data->root;
-        frame = askManager(c, root, timeout);
-    }
+    if (!xcb_connection_has_error(c))
+        frame = askManager(c, rootOfScreen(c, screen), timeout);
     xcb_disconnect(c);
     return frame;
 }
