@@ -4,8 +4,6 @@
 #include <QtGui/qtguiglobal.h>
 
 #if defined(PEG_HAVE_XCB) && QT_CONFIG(xcb)
-#include <QtGui/qguiapplication_platform.h>
-
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -62,18 +60,6 @@ xcb_window_t rootOfScreen(xcb_connection_t* c, int screen)
         if (screen == 0)
             return it.data->root;
     return XCB_WINDOW_NONE;
-}
-
-xcb_window_t rootOfDisplay(xcb_connection_t* c)
-{
-    // The screen that $DISPLAY names, as the connection was made to it.
-    char* host = nullptr;
-    int display = 0;
-    int screen = 0;
-    if (!xcb_parse_display(nullptr, &host, &display, &screen))
-        screen = 0;
-    std::free(host);
-    return rootOfScreen(c, screen);
 }
 
 // An EWMH manager names a window of its own on the root, and that window
@@ -167,17 +153,6 @@ std::optional<QMargins> askOnOwnConnection(std::chrono::milliseconds timeout)
 
 } // namespace
 
-std::optional<QMargins> maximisedFrameExtents(std::chrono::milliseconds timeout)
-{
-    if (!onX11())
-        return std::nullopt;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c)
-        return std::nullopt;
-    return askManager(c, rootOfDisplay(c), timeout);
-}
-
 MaximisedFrameQuery::MaximisedFrameQuery(std::chrono::milliseconds timeout)
 {
     if (!onX11())
@@ -185,7 +160,7 @@ MaximisedFrameQuery::MaximisedFrameQuery(std::chrono::milliseconds timeout)
     try {
         answer_ = std::async(std::launch::async, askOnOwnConnection, timeout);
     } catch (const std::system_error&) {
-        // No thread: result() asks on Qt's connection instead.
+        // No thread: result() asks itself, when the answer is needed.
         timeout_ = timeout;
         askLater_ = true;
     }
@@ -197,17 +172,12 @@ std::optional<QMargins> MaximisedFrameQuery::result()
         return answer_.get();
     if (askLater_) {
         askLater_ = false;
-        return maximisedFrameExtents(timeout_);
+        return askOnOwnConnection(timeout_);
     }
     return std::nullopt;
 }
 
 #else
-
-std::optional<QMargins> maximisedFrameExtents(std::chrono::milliseconds)
-{
-    return std::nullopt;
-}
 
 MaximisedFrameQuery::MaximisedFrameQuery(std::chrono::milliseconds) {}
 

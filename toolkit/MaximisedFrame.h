@@ -14,9 +14,8 @@ namespace toolkit {
 // never mapped, what frame it would give a maximised window. Empty when the
 // platform is not X11, when no EWMH manager runs, or when it does not answer
 // within the timeout: the window then gets the whole available area.
-std::optional<QMargins> maximisedFrameExtents(std::chrono::milliseconds timeout = std::chrono::milliseconds(500));
-
-// The same question, asked from the moment this is made on a thread and a
+//
+// The question is asked from the moment this is made, on a thread and a
 // display connection of its own: each step is a round trip to the X server,
 // and under a manager there is also its answer to wait for, so a form that
 // asks when it is made has the answer by the time it is shown, and its
@@ -29,13 +28,13 @@ public:
     // Waits for the thread, if it is still asking.
     ~MaximisedFrameQuery() = default;
 
-    // The answer, as maximisedFrameExtents gives it; waits for it if need
-    // be. Asked once: a second call gives nothing.
+    // The answer; waits for it if need be. Asked once: a second call gives
+    // nothing.
     std::optional<QMargins> result();
 
 private:
     std::future<std::optional<QMargins>> answer_;
-    // Set when no thread could be had: result() asks on Qt's connection.
+    // Set when no thread could be had: result() asks itself.
     bool askLater_ = false;
     std::chrono::milliseconds timeout_{0};
 };
