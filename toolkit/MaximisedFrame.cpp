@@ -160,21 +160,14 @@ MaximisedFrameQuery::MaximisedFrameQuery(std::chrono::milliseconds timeout)
     try {
         answer_ = std::async(std::launch::async, askOnOwnConnection, timeout);
     } catch (const std::system_error&) {
-        // No thread: result() asks itself, when the answer is needed.
-        timeout_ = timeout;
-        askLater_ = true;
+        // No thread: the question is asked when the answer is needed.
+        answer_ = std::async(std::launch::deferred, askOnOwnConnection, timeout);
     }
 }
 
 std::optional<QMargins> MaximisedFrameQuery::result()
 {
-    if (answer_.valid())
-        return answer_.get();
-    if (askLater_) {
-        askLater_ = false;
-        return askOnOwnConnection(timeout_);
-    }
-    return std::nullopt;
+    return answer_.valid() ? answer_.get() : std::nullopt;
 }
 
 #else

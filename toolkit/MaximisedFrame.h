@@ -33,10 +33,8 @@ public:
     std::optional<QMargins> result();
 
 private:
+    // Deferred, asked by result() itself, when no thread could be had.
     std::future<std::optional<QMargins>> answer_;
-    // Set when no thread could be had: result() asks itself.
-    bool askLater_ = false;
-    std::chrono::milliseconds timeout_{0};
 };
 
 } // namespace toolkit
