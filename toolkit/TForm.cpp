@@ -89,4 +89,18 @@ void TForm::resizeEvent(QResizeEvent* event)
         runFormResize();
 }
 
+bool TForm::focusNextPrevChild(bool next)
+{
+    // Qt asks this of the window when the control with the focus is
+    // disabled, to pass the focus on; a disabled control takes no Tab, so
+    // a disabled focus widget means just that case. The form keeps the
+    // focus then, as it does on the platform the layout comes from, and
+    // gets it back whenever the window is activated again.
+    if (const QWidget* focused = focusWidget(); focused && focused != this && !focused->isEnabled()) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 } // namespace toolkit

@@ -6,6 +6,8 @@
 // manager's title bar and frame, where a manager runs) and hands it to the
 // resize handler before it is ever mapped, so start-up ends the same
 // everywhere and the window is never seen at a wrong size.
+// A focused control that is disabled leaves the focus on the form itself,
+// where keys go nowhere, instead of handing it on to the next control.
 #include "toolkit/MaximisedFrame.h"
 
 #include <QMargins>
@@ -39,6 +41,7 @@ protected:
     virtual void FormResize() {}
 
     void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QRect availableArea() const;

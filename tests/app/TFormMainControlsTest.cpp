@@ -127,6 +127,34 @@ TEST_F(Controls, AButtonTakesTheFocusWhenClickedAndTheLockDropsIt)
     EXPECT_EQ(form->Game.MoveCount, 1);
 }
 
+TEST_F(Controls, TheLastUndoLeavesTheFocusOnTheWindowWhereKeysGoNowhere)
+{
+    startActive();
+    clickCell(44);
+    clickCell(46), clickCell(44);
+    clickCell(43), clickCell(45);
+    clickWidget(form->ButtonUndo);
+    clickWidget(form->ButtonUndo); // the button is disabled while it holds the focus
+    ASSERT_EQ(form->Game.MoveCount, 0);
+    ASSERT_FALSE(form->ButtonUndo->isEnabled());
+
+    EXPECT_EQ(focus(), form.get()) << (focus() ? focus()->objectName().toStdString() : "no focus");
+    QTest::keyClick(window(), 'x');
+    QTest::keyClick(window(), Qt::Key_Space);
+    EXPECT_EQ(form->MemoKifu->toPlainText(), QString()) << "nothing typed into the record";
+    EXPECT_EQ(focus(), form.get());
+
+    // Nor does the record box get it when the player comes back to the
+    // window from another one.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(focus(), form.get()) << (focus() ? focus()->objectName().toStdString() : "no focus");
+}
+
 TEST_F(Controls, SpaceOnTheColouringListFlipsTheCurrentOptionAndRedraws)
 {
     startActive();
