@@ -1,6 +1,7 @@
 #include "toolkit/TButton.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace toolkit {
 namespace {
@@ -23,6 +24,21 @@ void TButton::changeEvent(QEvent* event)
     // colour, say) would take the grey away again.
     if (event->type() == QEvent::PaletteChange)
         greyDisabledCaption();
+}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    // Qt's push button answers Enter only inside a dialog, and making it
+    // an auto-default button for that would also draw it as the default
+    // one. The keypad's Enter comes with the keypad modifier; any other
+    // modifier leaves the key to Qt.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void TButton::greyDisabledCaption()

@@ -3,6 +3,8 @@
 // keyboard focus when clicked; and while disabled its caption is greyed,
 // whatever text colour it takes from its parent. A panel closed to input
 // leaves that look alone, so the look follows the button's own state.
+// With the focus, Enter and Return press it once, as a click does, and so
+// does Space.
 #include <QPushButton>
 
 namespace toolkit {
@@ -14,6 +16,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void greyDisabledCaption();

@@ -155,6 +155,39 @@ TEST_F(Controls, TheLastUndoLeavesTheFocusOnTheWindowWhereKeysGoNowhere)
     EXPECT_EQ(focus(), form.get()) << (focus() ? focus()->objectName().toStdString() : "no focus");
 }
 
+TEST_F(Controls, EnterAndReturnPressTheFocusedButtonOnceButNotThroughTheLock)
+{
+    startActive();
+    clickCell(44);
+    clickCell(46), clickCell(44);
+    clickCell(43), clickCell(45);
+    clickCell(24), clickCell(44);
+    clickCell(45), clickCell(43);
+    clickWidget(form->ButtonUndo);
+    ASSERT_EQ(form->Game.MoveCount, 3);
+    QTest::keyClick(window(), Qt::Key_Return);
+    EXPECT_EQ(form->Game.MoveCount, 2);
+    QTest::keyClick(window(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form->Game.MoveCount, 1);
+    ASSERT_EQ(focus(), form->ButtonUndo);
+
+    // A peg chosen locks the panel around the buttons: no key reaches
+    // them, not even one sent to a button itself.
+    clickCell(43);
+    ASSERT_EQ(form->Game.State, TPlayState::stSelectTarget);
+    QTest::keyClick(window(), Qt::Key_Return);
+    for (QWidget* button : {form->ButtonStart, form->ButtonUndo, form->ButtonClose})
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(button, key);
+    EXPECT_EQ(form->Game.State, TPlayState::stSelectTarget) << "no restart";
+    EXPECT_EQ(form->Game.MoveCount, 1) << "no undo";
+    EXPECT_TRUE(form->isVisible()) << "not closed";
+    // Open again after the jump, the panel has not given the focus back.
+    clickCell(45);
+    QTest::keyClick(window(), Qt::Key_Return);
+    EXPECT_EQ(form->Game.MoveCount, 2);
+}
+
 TEST_F(Controls, SpaceOnTheColouringListFlipsTheCurrentOptionAndRedraws)
 {
     startActive();

@@ -1,6 +1,7 @@
 #include "toolkit/TButton.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,28 @@ TEST_F(ButtonFixture, TakesTheFocusWhenClickedButNotByTab)
     EXPECT_FALSE(button->hasFocus());
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(button->hasFocus());
+}
+
+TEST_F(ButtonFixture, EnterReturnAndSpaceEachPressTheFocusedButtonOnce)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    constexpr Case cases[] = {
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Space, Qt::NoModifier},
+    };
+    button->setFocus();
+    for (const auto& c : cases) {
+        QSignalSpy pressed(button, &TButton::pressed);
+        QSignalSpy clicked(button, &TButton::clicked);
+        QTest::keyClick(button, c.key, c.modifiers);
+        EXPECT_EQ(pressed.count(), 1) << "key " << c.key;
+        EXPECT_EQ(clicked.count(), 1) << "key " << c.key;
+        EXPECT_FALSE(button->isDown()) << "key " << c.key;
+    }
 }
 
 } // namespace
