@@ -22,6 +22,12 @@ void TMemo::addLine(const QString& line)
             cursor.insertText(QStringLiteral("\n"));
         cursor.insertText(line + QLatin1Char('\n'));
     });
+    // The caret follows the new line, and a selection of the player's
+    // ends: left alone it would grow over the new line, and the next key
+    // typed would replace the whole record.
+    QTextCursor caret = textCursor();
+    caret.movePosition(QTextCursor::End);
+    setTextCursor(caret);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // An editable multi-line text box seen as a list of lines: the move record.
 // Every line the program adds ends with a line break, so whatever the
-// player types after the last one sits on a line of its own; deleting
-// always takes the box's last line, whatever it holds. What the program
-// writes never goes on the box's undo history: its Undo takes back only
-// the player's own typing. Tab is not typed but moves the focus on.
+// player types after the last one sits on a line of its own; adding a line
+// leaves the caret after it with nothing selected. Deleting always takes
+// the box's last line, whatever it holds. What the program writes never
+// goes on the box's undo history: its Undo takes back only the player's
+// own typing. Tab is not typed but moves the focus on.
 #include <QPlainTextEdit>
 #include <QString>
 

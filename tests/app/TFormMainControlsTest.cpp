@@ -188,6 +188,32 @@ TEST_F(Controls, EnterAndReturnPressTheFocusedButtonOnceButNotThroughTheLock)
     EXPECT_EQ(form->Game.MoveCount, 2);
 }
 
+TEST_F(Controls, ANewRecordLineEndsThePlayersSelectionAndTakesTheCaret)
+{
+    startActive();
+    auto* memo = form->MemoKifu;
+    clickCell(44);
+    clickCell(46), clickCell(44);
+    memo->setFocus();
+    QTest::keyClick(window(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(memo, QStringLiteral("memo"));
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(memo->textCursor().selectedText(), QStringLiteral(" 1) 46 → 44\u2029memo"));
+
+    clickCell(43), clickCell(45);
+    const QString record = QStringLiteral(" 1) 46 → 44\nmemo\n 2) 43 → 45\n");
+    EXPECT_EQ(memo->toPlainText(), record);
+    EXPECT_FALSE(memo->textCursor().hasSelection()) << memo->textCursor().selectedText().toStdString();
+    // The caret follows the new line, after its line break, where the
+    // next line will begin.
+    EXPECT_EQ(memo->textCursor().position(), record.size());
+    EXPECT_EQ(memo->textCursor().blockNumber(), 3);
+
+    // A stray key now types at the caret and replaces nothing.
+    QTest::keyClick(window(), 'x');
+    EXPECT_EQ(memo->toPlainText(), record + QLatin1Char('x'));
+}
+
 TEST_F(Controls, SpaceOnTheColouringListFlipsTheCurrentOptionAndRedraws)
 {
     startActive();

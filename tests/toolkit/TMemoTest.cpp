@@ -58,6 +58,35 @@ TEST_F(MemoFixture, TextTypedAfterTheLastLineKeepsALineOfItsOwn)
     EXPECT_EQ(memo.lineCount(), 3);
 }
 
+TEST_F(MemoFixture, ANewLineEndsAnySelectionAndPutsTheCaretAfterIt)
+{
+    struct Case {
+        const char* name;
+        int anchor, position; // of the player's selection in "a\nxyz"
+    };
+    constexpr Case cases[] = {
+        {"all", 0, 5},
+        {"all, dragged backwards", 5, 0},
+        {"the first line", 0, 1},
+        {"none, caret at the start", 0, 0},
+    };
+    for (const auto& c : cases) {
+        memo.clearLines();
+        memo.addLine(QStringLiteral("a"));
+        typeAtEnd(QStringLiteral("xyz"));
+        QTextCursor selection = memo.textCursor();
+        selection.setPosition(c.anchor);
+        selection.setPosition(c.position, QTextCursor::KeepAnchor);
+        memo.setTextCursor(selection);
+
+        memo.addLine(QStringLiteral("b"));
+        const QString text = QStringLiteral("a\nxyz\nb\n");
+        EXPECT_EQ(memo.toPlainText(), text) << c.name;
+        EXPECT_FALSE(memo.textCursor().hasSelection()) << c.name;
+        EXPECT_EQ(memo.textCursor().position(), text.size()) << c.name;
+    }
+}
+
 TEST_F(MemoFixture, DeletingRemovesTheLastLineWhateverItHolds)
 {
     struct Case {
