@@ -10,12 +10,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 using namespace toolkit;
 
 namespace {
-
-__extension__ using Wide = __int128;
 
 constexpr int pictureWidth = 40;
 constexpr int pictureHeight = 30;
@@ -25,14 +24,28 @@ constexpr int pictureHeight = 30;
 // point's pixel for an odd width, its top-left corner for an even one.
 // Doubled, a pixel's centre lies 2o + (1 - pw mod 2) from that centre, o
 // being its offset from the point, so the test is exact in integers.
-Wide doubledOffset(int64_t offset, int pw) { return Wide{2} * offset + 1 - (pw & 1); }
+int64_t doubledOffset(int64_t offset, int pw) { return 2 * offset + 1 - (pw & 1); }
 
 bool inDisc(int64_t ox, int64_t oy, int pw)
 {
-    const Wide dx = doubledOffset(ox, pw);
-    const Wide dy = doubledOffset(oy, pw);
-    return dx * dx + dy * dy <= Wide{pw} * pw;
+    const int64_t dx = doubledOffset(ox, pw);
+    const int64_t dy = doubledOffset(oy, pw);
+    return dx * dx + dy * dy <= int64_t{pw} * pw;
 }
+
+// a * b exactly, as its high and low 64 bits, for the band's squares that
+// outgrow 64 bits; compared as a pair, the high half first.
+std::pair<uint64_t, uint64_t> fullProduct(uint64_t a, uint64_t b)
+{
+    const uint64_t aLo = a & 0xFFFFFFFFu, aHi = a >> 32;
+    const uint64_t bLo = b & 0xFFFFFFFFu, bHi = b >> 32;
+    const uint64_t low = aLo * bLo;
+    const uint64_t middle1 = aHi * bLo + (low >> 32);
+    const uint64_t middle2 = aLo * bHi + (middle1 & 0xFFFFFFFFu);
+    return {aHi * bHi + (middle1 >> 32) + (middle2 >> 32), (middle2 << 32) | (low & 0xFFFFFFFFu)};
+}
+
+uint64_t magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
 
 // A straight line (level or upright) is the disc at each of its points; the
 // nearest point of the line to a pixel decides.
@@ -45,25 +58,27 @@ int64_t offsetFromRange(int64_t v, int64_t a, int64_t b)
 
 // A slanted line of a pen this wide is the disc swept along the segment
 // between the end points' centres: the pixels whose centres lie within
-// pw / 2 of it. Doubled, as above.
+// pw / 2 of it. Doubled, as above. The points here lie within a few
+// hundred thousand of the picture, so all but the last products fit 64
+// bits.
 bool inBand(int x, int y, QPoint a, QPoint b, int pw)
 {
-    const Wide shift = pw & 1;
-    const Wide qx = Wide{2} * x + 1;
-    const Wide qy = Wide{2} * y + 1;
-    const Wide ax = Wide{2} * a.x() + shift;
-    const Wide ay = Wide{2} * a.y() + shift;
-    const Wide dx = Wide{2} * b.x() + shift - ax;
-    const Wide dy = Wide{2} * b.y() + shift - ay;
-    const Wide r2 = Wide{pw} * pw;
-    const Wide along = (qx - ax) * dx + (qy - ay) * dy;
-    const Wide length2 = dx * dx + dy * dy;
+    const int64_t shift = pw & 1;
+    const int64_t qx = 2 * int64_t{x} + 1;
+    const int64_t qy = 2 * int64_t{y} + 1;
+    const int64_t ax = 2 * int64_t{a.x()} + shift;
+    const int64_t ay = 2 * int64_t{a.y()} + shift;
+    const int64_t dx = 2 * int64_t{b.x()} + shift - ax;
+    const int64_t dy = 2 * int64_t{b.y()} + shift - ay;
+    const int64_t r2 = int64_t{pw} * pw;
+    const int64_t along = (qx - ax) * dx + (qy - ay) * dy;
+    const int64_t length2 = dx * dx + dy * dy;
     if (along < 0)
         return (qx - ax) * (qx - ax) + (qy - ay) * (qy - ay) <= r2;
     if (along > length2)
         return (qx - ax - dx) * (qx - ax - dx) + (qy - ay - dy) * (qy - ay - dy) <= r2;
-    const Wide cross = (qx - ax) * dy - (qy - ay) * dx;
-    return cross * cross <= r2 * length2;
+    const uint64_t cross = magnitude((qx - ax) * dy - (qy - ay) * dx);
+    return fullProduct(cross, cross) <= fullProduct(static_cast<uint64_t>(r2), static_cast<uint64_t>(length2));
 }
 
 } // namespace
