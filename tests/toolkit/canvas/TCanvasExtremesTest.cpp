@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace toolkit;
 
@@ -198,4 +200,55 @@ TEST(TCanvasExtremes, TextAndRectanglesAtTheEndsOf32Bits)
     canvas.fillRect(QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)));
     for (const QPoint p : {QPoint(0, 0), QPoint(39, 0), QPoint(0, 29), QPoint(39, 29)})
         EXPECT_EQ(canvas.pixel(p.x(), p.y()), clLime) << p.x() << "," << p.y();
+}
+
+// Thin slanted lines that start far off the picture: the stepping begins
+// where the line reaches the picture, and each point there must be the
+// line's own, the minor coordinate of step i being the nearest pixel to the
+// ideal line, minor0 + floor((2 i dMinor + dMajor) / (2 dMajor)) (halves
+// rounded away from the start).
+TEST(TCanvasExtremes, ThinLinesFromFarOffThePictureKeepTheirSteps)
+{
+    const struct {
+        QPoint from;
+        QPoint to;
+    } lines[] = {
+        {{-30000, -22500}, {30040, 22530}},   // falling to the right, more across than down
+        {{30040, 22530}, {-30000, -22500}},   // the same, drawn the other way
+        {{-7001, 30000}, {50, -100}},         // rising to the right
+        {{-22501, -30001}, {22530, 30041}},   // more down than across
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(testing::Message() << line.from.x() << "," << line.from.y() << " to " << line.to.x() << ","
+                                        << line.to.y());
+        const int64_t dx = int64_t{line.to.x()} - line.from.x();
+        const int64_t dy = int64_t{line.to.y()} - line.from.y();
+        const bool xMajor = std::abs(dx) >= std::abs(dy);
+        const int64_t aMajor = std::abs(xMajor ? dx : dy);
+        const int64_t aMinor = std::abs(xMajor ? dy : dx);
+        const int64_t sMajor = (xMajor ? dx : dy) < 0 ? -1 : 1;
+        const int64_t sMinor = (xMajor ? dy : dx) < 0 ? -1 : 1;
+        std::vector<bool> expected(pictureWidth * pictureHeight);
+        int onPicture = 0;
+        for (int64_t i = 0; i < aMajor; ++i) {
+            const int64_t major = (xMajor ? line.from.x() : line.from.y()) + sMajor * i;
+            const int64_t minor =
+                (xMajor ? line.from.y() : line.from.x()) + sMinor * ((2 * i * aMinor + aMajor) / (2 * aMajor));
+            const int64_t x = xMajor ? major : minor;
+            const int64_t y = xMajor ? minor : major;
+            if (x >= 0 && y >= 0 && x < pictureWidth && y < pictureHeight) {
+                expected[static_cast<size_t>(y * pictureWidth + x)] = true;
+                ++onPicture;
+            }
+        }
+        ASSERT_GT(onPicture, 10);
+        TCanvas canvas;
+        canvas.createPicture(pictureWidth, pictureHeight);
+        canvas.moveTo(line.from.x(), line.from.y());
+        canvas.lineTo(line.to.x(), line.to.y());
+        for (int y = 0; y < pictureHeight; ++y)
+            for (int x = 0; x < pictureWidth; ++x)
+                ASSERT_EQ(canvas.pixel(x, y), expected[static_cast<size_t>(y * pictureWidth + x)] ? clBlack : clWhite)
+                    << x << "," << y;
+    }
 }
