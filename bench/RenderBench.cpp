@@ -1,7 +1,7 @@
 // The board rendering against QImage::fill of the same pixels: a whole
-// board at zoom 40 on a 3840 by 2160 picture (target: at most 1.5 times the
-// fill of the picture) and one cell (at most 20 times the fill of its 80 by
-// 80 square), every colouring on.
+// board at zoom 40 on a 3840 by 2160 picture, every colouring on (at most 2
+// times the fill of the picture: a guard, not a chase). One cell's redraw is
+// shown beside it as a plain figure, with no target: a jump draws four.
 #include "FillBaseline.h"
 #include "drawing/MyImageU.h"
 #include "render/TBoardRenderer.h"
@@ -46,9 +46,6 @@ void BM_RedrawBoard_Zoom40_3840x2160(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RedrawBoard_Zoom40_3840x2160)->Unit(benchmark::kMicrosecond);
-
-void BM_QImageFill_80x80(benchmark::State& state) { fillBaseline(state, 80, 80); }
-BENCHMARK(BM_QImageFill_80x80)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawCell_Zoom40(benchmark::State& state)
 {

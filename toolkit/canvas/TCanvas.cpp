@@ -27,13 +27,11 @@ TCanvas::~TCanvas() = default;
 
 void TCanvas::createPicture(int width, int height)
 {
-    fills_->known().forget();
     picture_.create(width, height);
 }
 
 void TCanvas::growPicture(int width, int height)
 {
-    fills_->known().forget();
     picture_.grow(width, height);
 }
 
@@ -53,8 +51,6 @@ void TCanvas::lineTo(int x, int y)
     penPos_ = QPoint(x, y);
     if (picture_.isNull())
         return;
-    const TLineRasteriser::TBounds box = TLineRasteriser::bounds(from, penPos_, penWidth_);
-    fills_->known().touched(box.left, box.top, box.right, box.bottom);
     lines_->draw(picture_.rows(), from, penPos_, penWidth_, toRgb32(penColor_), penMode_);
 }
 
@@ -75,7 +71,6 @@ void TCanvas::fillBox(int64_t left, int64_t top, int64_t right, int64_t bottom)
     bottom = std::min<int64_t>(bottom, picture_.height());
     if (left >= right || top >= bottom)
         return;
-    fills_->known().touched(left, top, right, bottom);
     const uint32_t brush = toRgb32(brushColor_);
     const bool solid = brushStyle_ == TBrushStyle::Solid;
     const TPicture::TRows rows = picture_.rows();
@@ -124,9 +119,6 @@ void TCanvas::textOut(int x, int y, const std::string& text)
         fillBox(x, y, int64_t{x} + glyphs.advance, int64_t{y} + glyphs.height);
         brushStyle_ = style;
     }
-    const int64_t maskX = int64_t{x} + glyphs.maskLeft;
-    const int64_t maskY = int64_t{y} + glyphs.maskTop;
-    fills_->known().touched(maskX, maskY, maskX + glyphs.maskWidth, maskY + glyphs.maskHeight);
     TGlyphCache::blend(picture_.rows(), x, y, glyphs, toRgb32(fontColor_));
 }
 

@@ -2,18 +2,13 @@
 
 #include "toolkit/FontMap.h"
 #include "toolkit/canvas/PixelColor.h"
-#include "toolkit/canvas/RowFills.h"
 
 #include <QGlyphRun>
 #include <QPainter>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace toolkit {
 
@@ -29,125 +24,16 @@ inline uint32_t mixPixel(uint32_t ink, uint32_t p, uint32_t a)
         | (mix((ink >> 8) & 0xFF, (p >> 8) & 0xFF) << 8) | mix(ink & 0xFF, p & 0xFF);
 }
 
-// Rows of pixels mixed with the ink by their coverage, which leaves the
-// pixels with none as they are and sets those with all of it to the ink.
-// The glyphs' edges are nearly all partial cover: with SSE2 four pixels go
-// at once in 16-bit lanes, where the sum stays below 65536 and x / 255 is
-// exactly (x + 1 + (x >> 8)) >> 8. The constants are set up once per text.
-struct NarrowBlend {
-    uint32_t ink;
-#ifdef __SSE2__
-    __m128i zero = _mm_setzero_si128();
-    __m128i inkLanes = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(ink)), zero);
-    __m128i full = _mm_set1_epi16(255);
-    __m128i round = _mm_set1_epi16(127);
-    __m128i one = _mm_set1_epi16(1);
-    __m128i opaque = _mm_set1_epi32(static_cast<int>(rgb32Opaque));
-    __m128i inkPixels = _mm_set1_epi32(static_cast<int>(ink));
-
-    __m128i mix(__m128i bg, __m128i a) const
-    {
-        const __m128i x = _mm_add_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(inkLanes, a), _mm_mullo_epi16(bg, _mm_sub_epi16(full, a))), round);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+// n pixels from row mixed with the ink by their cover from cover, which
+// leaves the pixels with none as they are and sets those with all of it to
+// the ink.
+void blendRow(uint32_t* row, const uint8_t* cover, int n, uint32_t ink)
+{
+    for (int i = 0; i < n; ++i) {
+        if (cover[i] != 0)
+            row[i] = mixPixel(ink, row[i], cover[i]);
     }
-#endif
-
-    // n pixels from row, their cover from cover.
-    void row(uint32_t* row, const uint8_t* cover, int n) const
-    {
-        int i = 0;
-#ifdef __SSE2__
-        for (; i + 4 <= n; i += 4) {
-            uint32_t a4;
-            std::memcpy(&a4, cover + i, 4);
-            if (a4 == 0)
-                continue;
-            auto* p = reinterpret_cast<__m128i*>(row + i);
-            if (a4 == ~uint32_t{0}) {
-                _mm_storeu_si128(p, inkPixels);
-                continue;
-            }
-            // a0 a1 a2 a3 spread over each pixel's four channels.
-            const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(a4)), zero);
-            const __m128i a2 = _mm_unpacklo_epi16(a16, a16);
-            const __m128i px = _mm_loadu_si128(p);
-            const __m128i lo = mix(_mm_unpacklo_epi8(px, zero), _mm_unpacklo_epi32(a2, a2));
-            const __m128i hi = mix(_mm_unpackhi_epi8(px, zero), _mm_unpackhi_epi32(a2, a2));
-            _mm_storeu_si128(p, _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
-        }
-#endif
-        for (; i < n; ++i) {
-            if (cover[i] != 0)
-                row[i] = mixPixel(ink, row[i], cover[i]);
-        }
-    }
-};
-
-#ifdef PEG_WIDE_VECTORS
-// Eight pixels at a time on AVX2, with the same arithmetic; what is left of
-// a row after its blocks of eight goes as above.
-struct WideBlend {
-    NarrowBlend narrow;
-    __m256i zero;
-    __m256i inkLanes;
-    __m256i full;
-    __m256i round;
-    __m256i one;
-    __m256i opaque;
-    __m256i inkPixels;
-    // Each pixel's cover, in the low byte of its lane, copied to all four.
-    __m256i spread;
-
-    PEG_AVX2 explicit WideBlend(uint32_t ink)
-        : narrow{ink}
-        , zero(_mm256_setzero_si256())
-        , inkLanes(_mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(ink)), zero))
-        , full(_mm256_set1_epi16(255))
-        , round(_mm256_set1_epi16(127))
-        , one(_mm256_set1_epi16(1))
-        , opaque(_mm256_set1_epi32(static_cast<int>(rgb32Opaque)))
-        , inkPixels(_mm256_set1_epi32(static_cast<int>(ink)))
-        , spread(_mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 0, 0, 0, 0, 4, 4, 4, 4, 8, 8,
-                                  8, 8, 12, 12, 12, 12))
-    {
-    }
-
-    PEG_AVX2 __m256i mix(__m256i bg, __m256i a) const
-    {
-        const __m256i x = _mm256_add_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(inkLanes, a), _mm256_mullo_epi16(bg, _mm256_sub_epi16(full, a))),
-            round);
-        return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)), 8);
-    }
-
-    PEG_AVX2 void row(uint32_t* row, const uint8_t* cover, int n) const
-    {
-        int i = 0;
-        for (; i + 8 <= n; i += 8) {
-            uint64_t a8;
-            std::memcpy(&a8, cover + i, 8);
-            if (a8 == 0)
-                continue;
-            auto* p = reinterpret_cast<__m256i*>(row + i);
-            if (a8 == ~uint64_t{0}) {
-                _mm256_storeu_si256(p, inkPixels);
-                continue;
-            }
-            const __m256i a = _mm256_shuffle_epi8(
-                _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(a8))), spread);
-            const __m256i px = _mm256_loadu_si256(p);
-            // Unpacking works within each half, on pixels 0, 1 and 4, 5
-            // (low) and 2, 3 and 6, 7 (high); packing puts them in order.
-            const __m256i lo = mix(_mm256_unpacklo_epi8(px, zero), _mm256_unpacklo_epi8(a, zero));
-            const __m256i hi = mix(_mm256_unpackhi_epi8(px, zero), _mm256_unpackhi_epi8(a, zero));
-            _mm256_storeu_si256(p, _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque));
-        }
-        if (i < n)
-            narrow.row(row + i, cover + i, n - i);
-    }
-};
-#endif
+}
 
 // The mask's runs that fall inside the clip, each blended.
 struct VisibleMask {
@@ -158,8 +44,7 @@ struct VisibleMask {
     int clipTop;
     int clipBottom;
 
-    template <typename Blend>
-    void blend(const TPicture::TRows& rows, const TGlyphCache::TGlyphs& g, const Blend& b) const
+    void blend(const TPicture::TRows& rows, const TGlyphCache::TGlyphs& g, uint32_t ink) const
     {
         for (const TGlyphCache::TGlyphs::Run& run : g.runs) {
             if (run.y < clipTop || run.y >= clipBottom)
@@ -168,25 +53,12 @@ struct VisibleMask {
             const int to = std::min(run.x1, clipRight);
             if (from >= to)
                 continue;
-            // Widened to whole blocks of four where the mask row and the
-            // picture allow: the pixels added have no cover and so stay as
-            // they are.
-            const int whole = from + ((to - from + 3) & ~3);
-            const int end = whole <= std::min(clipRight, g.maskWidth) ? whole : to;
             uint32_t* row = rows.row(maskY + run.y) + static_cast<qsizetype>(maskX + from);
             const uint8_t* cover = g.coverage.data() + static_cast<size_t>(run.y) * static_cast<size_t>(g.maskWidth);
-            b.row(row, cover + from, end - from);
+            blendRow(row, cover + from, to - from, ink);
         }
     }
 };
-
-#ifdef PEG_WIDE_VECTORS
-PEG_AVX2 __attribute__((flatten)) void blendWide(const VisibleMask& mask, const TPicture::TRows& rows,
-                                                 const TGlyphCache::TGlyphs& g, uint32_t ink)
-{
-    mask.blend(rows, g, WideBlend(ink));
-}
-#endif
 
 } // namespace
 
@@ -350,9 +222,8 @@ void TGlyphCache::takeCoverage(const QImage& image, TGlyphs& g)
         uint8_t* dst = g.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(g.maskWidth);
         for (int x = 0; x < g.maskWidth; ++x)
             dst[x] = static_cast<uint8_t>(qAlpha(src[x]));
-        // The row's inked pixels as one run from the first to the last: the
-        // blend takes blocks of four, and a block all clear or all full costs
-        // no more than a check.
+        // The row's inked pixels as one run from the first to the last, so
+        // the blend skips the clear margins of the mask.
         int first = 0;
         while (first < g.maskWidth && dst[first] == 0)
             ++first;
@@ -381,13 +252,7 @@ void TGlyphCache::blend(const TPicture::TRows& rows, int64_t x, int64_t y, const
                            static_cast<int>(x1 - maskX),
                            static_cast<int>(y0 - maskY),
                            static_cast<int>(y1 - maskY)};
-#ifdef PEG_WIDE_VECTORS
-    if (useWideVectors()) {
-        blendWide(mask, rows, g, ink);
-        return;
-    }
-#endif
-    mask.blend(rows, g, NarrowBlend{ink});
+    mask.blend(rows, g, ink);
 }
 
 } // namespace toolkit

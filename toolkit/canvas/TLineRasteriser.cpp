@@ -3,11 +3,9 @@
 #include "toolkit/canvas/RowFills.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -22,6 +20,26 @@ constexpr bool xIsMajor(int x0, int y0, int x1, int y1)
     const int64_t dx = int64_t{x1} - x0;
     const int64_t dy = int64_t{y1} - y0;
     return (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+}
+
+// floor((2 first aMinor + aMajor) / (2 aMajor)) and its remainder, for
+// 0 <= first <= aMajor and 0 <= aMinor <= aMajor < 2^32, without 128-bit
+// numbers: first * aMinor fits 64 unsigned bits, and dividing it by aMajor
+// first leaves a remainder small enough to finish in 64 bits.
+struct TStep {
+    int64_t quotient;
+    int64_t remainder;
+};
+
+TStep startingStep(int64_t first, int64_t aMinor, int64_t aMajor)
+{
+    const uint64_t product = static_cast<uint64_t>(first) * static_cast<uint64_t>(aMinor);
+    const auto major = static_cast<uint64_t>(aMajor);
+    // 2 first aMinor + aMajor = 2 aMajor (product / aMajor) + 2 (product % aMajor) + aMajor,
+    // and the last two terms are below 3 aMajor.
+    const uint64_t rest = 2 * (product % major) + major;
+    const uint64_t carry = rest >= 2 * major ? 1 : 0;
+    return {static_cast<int64_t>(product / major + carry), static_cast<int64_t>(rest - carry * 2 * major)};
 }
 
 // The points of a line from (x0, y0) to (x1, y1), one per step along the
@@ -60,10 +78,7 @@ void forEachLinePoint(int x0, int y0, int x1, int y1, bool includeEnd, int64_t m
     // minor(i) = minor0 + sMinor * floor((2 i aMinor + aMajor) / (2 aMajor)),
     // kept as a quotient and remainder stepped along the line.
     const int64_t den = 2 * aMajor;
-    __extension__ using Wide = __int128;
-    const Wide num = Wide{2} * first * aMinor + aMajor;
-    int64_t q = static_cast<int64_t>(num / den);
-    int64_t r = static_cast<int64_t>(num % den);
+    auto [q, r] = startingStep(first, aMinor, aMajor);
     for (int64_t i = first; i <= stop; ++i) {
         const int64_t major = major0 + sMajor * i;
         const int64_t minor = minor0 + sMinor * q;
@@ -111,27 +126,8 @@ constexpr TDiscRow discRowOfReach(int pw, int64_t reach)
     return {lo + (pw - reach) / 2, lo + (pw - 1 + reach) / 2};
 }
 
-// The discs of the narrow pens worked out once: a frame's lines ask for a
-// few disc rows each, and a square root apiece costs more than the row.
-constexpr int kTabledPens = 16;
-
-constexpr auto tabledDiscs = [] {
-    std::array<std::array<TDiscRow, kTabledPens>, kTabledPens + 1> table{};
-    for (int pw = 1; pw <= kTabledPens; ++pw) {
-        for (int k = 0; k < pw; ++k) {
-            int64_t reach = 0;
-            while ((reach + 1) * (reach + 1) <= discReachSquared(pw, k))
-                ++reach;
-            table[static_cast<size_t>(pw)][static_cast<size_t>(k)] = discRowOfReach(pw, reach);
-        }
-    }
-    return table;
-}();
-
 TDiscRow discRow(int pw, int64_t k)
 {
-    if (pw <= kTabledPens)
-        return tabledDiscs[static_cast<size_t>(pw)][static_cast<size_t>(k)];
     return discRowOfReach(pw, isqrt(discReachSquared(pw, k)));
 }
 
@@ -201,40 +197,6 @@ void TLineRasteriser::levelLine(const TStroke& s, int pw, int x0, int x1, int y)
 
 // A row takes the union of the disc rows that reach it, which is the one of
 // them nearest the disc's middle.
-namespace {
-
-// rows by width pixels from p set to pen, width 1..8: the stores of a row
-// written out for each width, as the frames' three-pixel lines take most
-// of their time in a loop over three pixels.
-template <int Width>
-void stripeOf(uint32_t* p, qsizetype step, int64_t rows, uint32_t pen)
-{
-    // Two pixels to a store.
-    const uint64_t pair = uint64_t{pen} << 32 | pen;
-    for (int64_t r = 0; r < rows; ++r, p += step) {
-        for (int i = 0; i + 2 <= Width; i += 2)
-            std::memcpy(p + i, &pair, sizeof pair);
-        if constexpr (Width % 2 != 0)
-            p[Width - 1] = pen;
-    }
-}
-
-void uprightStripe(uint32_t* p, qsizetype step, int width, int64_t rows, uint32_t pen)
-{
-    switch (width) {
-    case 1: stripeOf<1>(p, step, rows, pen); break;
-    case 2: stripeOf<2>(p, step, rows, pen); break;
-    case 3: stripeOf<3>(p, step, rows, pen); break;
-    case 4: stripeOf<4>(p, step, rows, pen); break;
-    case 5: stripeOf<5>(p, step, rows, pen); break;
-    case 6: stripeOf<6>(p, step, rows, pen); break;
-    case 7: stripeOf<7>(p, step, rows, pen); break;
-    default: stripeOf<8>(p, step, rows, pen); break;
-    }
-}
-
-} // namespace
-
 void TLineRasteriser::uprightLine(const TStroke& s, int pw, int x, int y0, int y1)
 {
     const int64_t lo = discTop(pw);
@@ -265,15 +227,8 @@ void TLineRasteriser::uprightLine(const TStroke& s, int pw, int x, int y0, int y
             const int64_t left = std::max<int64_t>(x + widest.left, 0);
             const int64_t right = std::min<int64_t>(x + widest.right, s.rows.width - 1);
             if (left <= right) {
-                if (s.mode == TPenMode::Copy && right - left < 8) {
-                    // A narrow upright line: a few stores per row, stepping
-                    // from row to row by the stride.
-                    uprightStripe(s.rows.row(wholeFirst) + left, s.rows.stride / qsizetype{sizeof(uint32_t)},
-                                  static_cast<int>(right - left + 1), wholeLast - wholeFirst + 1, s.pen);
-                } else {
-                    for (int64_t r = wholeFirst; r <= wholeLast; ++r)
-                        penRow(s.rows.row(r), static_cast<int>(left), static_cast<int>(right), s.pen, s.mode);
-                }
+                for (int64_t r = wholeFirst; r <= wholeLast; ++r)
+                    penRow(s.rows.row(r), static_cast<int>(left), static_cast<int>(right), s.pen, s.mode);
             }
             row = wholeLast;
             continue;

@@ -3,7 +3,6 @@
 // explicit stack (no recursion: a large region must not blow the stack) and
 // marks what it has reached in a bitmap kept between fills.
 #include "toolkit/canvas/CanvasStyles.h"
-#include "toolkit/canvas/TKnownBlock.h"
 #include "toolkit/canvas/TPicture.h"
 #include "toolkit/canvas/TReachedPixels.h"
 
@@ -22,20 +21,10 @@ public:
     // fill changes nothing.
     void fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TFillStyle style, uint32_t brush, bool solid);
 
-    // The rectangle this filled last, while the canvas has drawn nothing
-    // else in it; the canvas tells it of everything else it draws.
-    TKnownBlock& known() { return known_; }
-
     // Called before the pending spans' storage grows, which is where a fill
     // runs out of memory. Tests throw from it to check that a fill cut short
     // leaves nothing behind for the next one.
     void setBeforeGrowth(std::function<void()> hook) { beforeGrowth_ = std::move(hook); }
-
-    // Whether the scans and the canvas's other inner loops run on AVX2
-    // vectors where the processor has them (the default) or on SSE2 ones;
-    // tests check both.
-    static void allowWideScans(bool allow);
-    static bool usesWideScans();
 
     // A pending span: row y, entered from row y - dy over [x1, x2].
     struct TSpan {
@@ -45,17 +34,23 @@ public:
         int dy;
     };
 
-private:
-    template <bool Solid, bool Wide, typename Region>
-    void walk(const TPicture::TRows& rows, int seedX, int seedY, const Region& region, uint32_t brush);
-    void growPending();
-    template <typename Region>
-    bool fillKnown(const TPicture::TRows& rows, int x, int y, const Region& region, uint32_t brush, bool solid);
+    // Which pixels let the fill in: for fsBorder all but the key colour, for
+    // fsSurface the key colour alone.
+    struct TRegion {
+        uint32_t key;
+        bool isSurface;
+        bool inside(uint32_t p) const { return (p == key) == isSurface; }
+    };
 
-    TKnownBlock known_;
+private:
+    void walk(const TPicture::TRows& rows, int seedX, int seedY, TRegion region, uint32_t brush, bool solid);
+    void push(int x1, int x2, int y, int dy);
+    void growPending();
+
     TReachedPixels reached_;
     std::vector<TSpan> pending_;
     std::function<void()> beforeGrowth_;
+    int height_ = 0; // of the picture being filled
 };
 
 } // namespace toolkit

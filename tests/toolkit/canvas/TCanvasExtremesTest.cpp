@@ -8,14 +8,15 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace toolkit;
 
 namespace {
-
-__extension__ using Wide = __int128;
 
 constexpr int pictureWidth = 40;
 constexpr int pictureHeight = 30;
@@ -25,14 +26,28 @@ constexpr int pictureHeight = 30;
 // point's pixel for an odd width, its top-left corner for an even one.
 // Doubled, a pixel's centre lies 2o + (1 - pw mod 2) from that centre, o
 // being its offset from the point, so the test is exact in integers.
-Wide doubledOffset(int64_t offset, int pw) { return Wide{2} * offset + 1 - (pw & 1); }
+int64_t doubledOffset(int64_t offset, int pw) { return 2 * offset + 1 - (pw & 1); }
 
 bool inDisc(int64_t ox, int64_t oy, int pw)
 {
-    const Wide dx = doubledOffset(ox, pw);
-    const Wide dy = doubledOffset(oy, pw);
-    return dx * dx + dy * dy <= Wide{pw} * pw;
+    const int64_t dx = doubledOffset(ox, pw);
+    const int64_t dy = doubledOffset(oy, pw);
+    return dx * dx + dy * dy <= int64_t{pw} * pw;
 }
+
+// a * b exactly, as its high and low 64 bits, for the band's squares that
+// outgrow 64 bits; compared as a pair, the high half first.
+std::pair<uint64_t, uint64_t> fullProduct(uint64_t a, uint64_t b)
+{
+    const uint64_t aLo = a & 0xFFFFFFFFu, aHi = a >> 32;
+    const uint64_t bLo = b & 0xFFFFFFFFu, bHi = b >> 32;
+    const uint64_t low = aLo * bLo;
+    const uint64_t middle1 = aHi * bLo + (low >> 32);
+    const uint64_t middle2 = aLo * bHi + (middle1 & 0xFFFFFFFFu);
+    return {aHi * bHi + (middle1 >> 32) + (middle2 >> 32), (middle2 << 32) | (low & 0xFFFFFFFFu)};
+}
+
+uint64_t magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
 
 // A straight line (level or upright) is the disc at each of its points; the
 // nearest point of the line to a pixel decides.
@@ -45,25 +60,27 @@ int64_t offsetFromRange(int64_t v, int64_t a, int64_t b)
 
 // A slanted line of a pen this wide is the disc swept along the segment
 // between the end points' centres: the pixels whose centres lie within
-// pw / 2 of it. Doubled, as above.
+// pw / 2 of it. Doubled, as above. The points here lie within a few
+// hundred thousand of the picture, so all but the last products fit 64
+// bits.
 bool inBand(int x, int y, QPoint a, QPoint b, int pw)
 {
-    const Wide shift = pw & 1;
-    const Wide qx = Wide{2} * x + 1;
-    const Wide qy = Wide{2} * y + 1;
-    const Wide ax = Wide{2} * a.x() + shift;
-    const Wide ay = Wide{2} * a.y() + shift;
-    const Wide dx = Wide{2} * b.x() + shift - ax;
-    const Wide dy = Wide{2} * b.y() + shift - ay;
-    const Wide r2 = Wide{pw} * pw;
-    const Wide along = (qx - ax) * dx + (qy - ay) * dy;
-    const Wide length2 = dx * dx + dy * dy;
+    const int64_t shift = pw & 1;
+    const int64_t qx = 2 * int64_t{x} + 1;
+    const int64_t qy = 2 * int64_t{y} + 1;
+    const int64_t ax = 2 * int64_t{a.x()} + shift;
+    const int64_t ay = 2 * int64_t{a.y()} + shift;
+    const int64_t dx = 2 * int64_t{b.x()} + shift - ax;
+    const int64_t dy = 2 * int64_t{b.y()} + shift - ay;
+    const int64_t r2 = int64_t{pw} * pw;
+    const int64_t along = (qx - ax) * dx + (qy - ay) * dy;
+    const int64_t length2 = dx * dx + dy * dy;
     if (along < 0)
         return (qx - ax) * (qx - ax) + (qy - ay) * (qy - ay) <= r2;
     if (along > length2)
         return (qx - ax - dx) * (qx - ax - dx) + (qy - ay - dy) * (qy - ay - dy) <= r2;
-    const Wide cross = (qx - ax) * dy - (qy - ay) * dx;
-    return cross * cross <= r2 * length2;
+    const uint64_t cross = magnitude((qx - ax) * dy - (qy - ay) * dx);
+    return fullProduct(cross, cross) <= fullProduct(static_cast<uint64_t>(r2), static_cast<uint64_t>(length2));
 }
 
 } // namespace
@@ -183,4 +200,55 @@ TEST(TCanvasExtremes, TextAndRectanglesAtTheEndsOf32Bits)
     canvas.fillRect(QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)));
     for (const QPoint p : {QPoint(0, 0), QPoint(39, 0), QPoint(0, 29), QPoint(39, 29)})
         EXPECT_EQ(canvas.pixel(p.x(), p.y()), clLime) << p.x() << "," << p.y();
+}
+
+// Thin slanted lines that start far off the picture: the stepping begins
+// where the line reaches the picture, and each point there must be the
+// line's own, the minor coordinate of step i being the nearest pixel to the
+// ideal line, minor0 + floor((2 i dMinor + dMajor) / (2 dMajor)) (halves
+// rounded away from the start).
+TEST(TCanvasExtremes, ThinLinesFromFarOffThePictureKeepTheirSteps)
+{
+    const struct {
+        QPoint from;
+        QPoint to;
+    } lines[] = {
+        {{-30000, -22500}, {30040, 22530}},   // falling to the right, more across than down
+        {{30040, 22530}, {-30000, -22500}},   // the same, drawn the other way
+        {{-7001, 30000}, {50, -100}},         // rising to the right
+        {{-22501, -30001}, {22530, 30041}},   // more down than across
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(testing::Message() << line.from.x() << "," << line.from.y() << " to " << line.to.x() << ","
+                                        << line.to.y());
+        const int64_t dx = int64_t{line.to.x()} - line.from.x();
+        const int64_t dy = int64_t{line.to.y()} - line.from.y();
+        const bool xMajor = std::abs(dx) >= std::abs(dy);
+        const int64_t aMajor = std::abs(xMajor ? dx : dy);
+        const int64_t aMinor = std::abs(xMajor ? dy : dx);
+        const int64_t sMajor = (xMajor ? dx : dy) < 0 ? -1 : 1;
+        const int64_t sMinor = (xMajor ? dy : dx) < 0 ? -1 : 1;
+        std::vector<bool> expected(pictureWidth * pictureHeight);
+        int onPicture = 0;
+        for (int64_t i = 0; i < aMajor; ++i) {
+            const int64_t major = (xMajor ? line.from.x() : line.from.y()) + sMajor * i;
+            const int64_t minor =
+                (xMajor ? line.from.y() : line.from.x()) + sMinor * ((2 * i * aMinor + aMajor) / (2 * aMajor));
+            const int64_t x = xMajor ? major : minor;
+            const int64_t y = xMajor ? minor : major;
+            if (x >= 0 && y >= 0 && x < pictureWidth && y < pictureHeight) {
+                expected[static_cast<size_t>(y * pictureWidth + x)] = true;
+                ++onPicture;
+            }
+        }
+        ASSERT_GT(onPicture, 10);
+        TCanvas canvas;
+        canvas.createPicture(pictureWidth, pictureHeight);
+        canvas.moveTo(line.from.x(), line.from.y());
+        canvas.lineTo(line.to.x(), line.to.y());
+        for (int y = 0; y < pictureHeight; ++y)
+            for (int x = 0; x < pictureWidth; ++x)
+                ASSERT_EQ(canvas.pixel(x, y), expected[static_cast<size_t>(y * pictureWidth + x)] ? clBlack : clWhite)
+                    << x << "," << y;
+    }
 }

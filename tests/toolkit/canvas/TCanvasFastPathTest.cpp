@@ -3,7 +3,6 @@
 // the right and bottom edges, and an upright wide line.
 #include "ReferenceFill.h"
 #include "toolkit/canvas/TCanvas.h"
-#include "toolkit/canvas/TSpanFill.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +41,6 @@ void paintBlocks(TCanvas& canvas, int width, int height, std::mt19937& rng)
                               wide ? 1 : 1 + static_cast<int>(rng() % 30)));
     }
 }
-
-// The fills' scans on SSE2 vectors for one test, where they would otherwise
-// take AVX2 ones.
-struct NarrowScans {
-    NarrowScans() { TSpanFill::allowWideScans(false); }
-    ~NarrowScans() { TSpanFill::allowWideScans(true); }
-};
 
 void floodFillsMatchTheReferenceFill()
 {
@@ -101,12 +93,6 @@ void floodFillsMatchTheReferenceFill()
 
 TEST(TCanvasFastPaths, FloodFillsMatchTheReferenceFill)
 {
-    floodFillsMatchTheReferenceFill();
-}
-
-TEST(TCanvasFastPaths, FloodFillsOnNarrowScansMatchTheReferenceFill)
-{
-    const NarrowScans narrow;
     floodFillsMatchTheReferenceFill();
 }
 
@@ -193,9 +179,8 @@ TEST(TCanvasFastPaths, ColumnsOfRunsThatStopShortAtAWall)
 }
 
 // Regions that are one rectangle, and ones that are nearly so: a gap in the
-// frame, a speck inside, a frame that steps in. The rectangle is taken by
-// reading alone, and everything else must fall back to the span walk with
-// nothing painted on the way.
+// frame, a speck inside, a frame that steps in. A fill that took a
+// rectangle apart from other regions would get these wrong.
 TEST(TCanvasFastPaths, RectanglesAndNearRectangles)
 {
     constexpr int w = 40, h = 30;
@@ -221,37 +206,33 @@ TEST(TCanvasFastPaths, RectanglesAndNearRectangles)
         {"frame steps in", true, {{QRect(25, 15, 8, 9), clBlack}}, {10, 5}},
     };
     for (const TFillStyle style : {TFillStyle::Border, TFillStyle::Surface}) {
-        for (const bool wide : {true, false}) {
-            TSpanFill::allowWideScans(wide);
-            for (const auto& c : cases) {
-                for (const TBrushStyle brush : {TBrushStyle::Solid, TBrushStyle::DiagCross}) {
-                    SCOPED_TRACE(testing::Message() << c.name << ", style " << static_cast<int>(style) << ", brush "
-                                                    << static_cast<int>(brush) << (wide ? ", wide" : ", narrow"));
-                    TCanvas canvas;
-                    canvas.createPicture(w, h);
-                    canvas.setBrushColor(clBlack);
-                    if (c.framed)
-                        for (const QRect& side : {QRect(frame.left(), frame.top(), frame.width(), 1),
-                                                  QRect(frame.left(), frame.bottom(), frame.width(), 1),
-                                                  QRect(frame.left(), frame.top(), 1, frame.height()),
-                                                  QRect(frame.right(), frame.top(), 1, frame.height())})
-                            canvas.fillRect(side);
-                    for (const auto& [area, colour] : c.marks) {
-                        canvas.setBrushColor(colour);
-                        canvas.fillRect(area);
-                    }
-                    const std::vector<TColor> before = pixelsOf(canvas);
-                    const TColor key = style == TFillStyle::Border ? clBlack : clWhite;
-                    canvas.setBrushStyle(brush);
-                    canvas.setBrushColor(clLime);
-                    canvas.floodFill(c.seed.x(), c.seed.y(), key, style);
-                    EXPECT_EQ(pixelsOf(canvas),
-                              referenceFill(before, w, h, c.seed.x(), c.seed.y(), key, style, brush, clLime));
+        for (const auto& c : cases) {
+            for (const TBrushStyle brush : {TBrushStyle::Solid, TBrushStyle::DiagCross}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", style " << static_cast<int>(style) << ", brush "
+                                                << static_cast<int>(brush));
+                TCanvas canvas;
+                canvas.createPicture(w, h);
+                canvas.setBrushColor(clBlack);
+                if (c.framed)
+                    for (const QRect& side : {QRect(frame.left(), frame.top(), frame.width(), 1),
+                                              QRect(frame.left(), frame.bottom(), frame.width(), 1),
+                                              QRect(frame.left(), frame.top(), 1, frame.height()),
+                                              QRect(frame.right(), frame.top(), 1, frame.height())})
+                        canvas.fillRect(side);
+                for (const auto& [area, colour] : c.marks) {
+                    canvas.setBrushColor(colour);
+                    canvas.fillRect(area);
                 }
+                const std::vector<TColor> before = pixelsOf(canvas);
+                const TColor key = style == TFillStyle::Border ? clBlack : clWhite;
+                canvas.setBrushStyle(brush);
+                canvas.setBrushColor(clLime);
+                canvas.floodFill(c.seed.x(), c.seed.y(), key, style);
+                EXPECT_EQ(pixelsOf(canvas),
+                          referenceFill(before, w, h, c.seed.x(), c.seed.y(), key, style, brush, clLime));
             }
         }
     }
-    TSpanFill::allowWideScans(true);
 }
 
 // Upright and level lines of many pen widths against the pen's definition:
@@ -295,9 +276,10 @@ TEST(TCanvasFastPaths, StraightWideLinesAreTheDiscSweptAlongThem)
     }
 }
 
-// A fill seeded again in the rectangle the last fill painted looks only at
-// its edges. Whatever is drawn between the two fills, inside it, on its
-// frame or beside it, the second fill must still paint its region exactly.
+// A fill seeded again in the rectangle the last fill painted: whatever is
+// drawn between the two fills, inside it, on its frame or beside it, the
+// second fill must still paint its region exactly, so nothing a fill
+// remembers of the last one may outlive a drawing call.
 TEST(TCanvasFastPaths, AFillAfterARectangleFillSeesWhatWasDrawnSince)
 {
     constexpr int w = 40, h = 30;
@@ -364,31 +346,26 @@ TEST(TCanvasFastPaths, AFillAfterARectangleFillSeesWhatWasDrawnSince)
 }
 
 // Rectangles of every width from 1 to 40 pixels at every offset from an
-// aligned column: the vector fills' first and last stores and the aligned
-// ones between them must meet exactly.
+// aligned column: a fill that works in blocks of pixels must meet the
+// rectangle's ends exactly.
 TEST(TCanvasFastPaths, RectangleFillsOfEveryWidthAndOffset)
 {
     constexpr int w = 64, h = 8;
-    for (const bool wide : {true, false}) {
-        TSpanFill::allowWideScans(wide);
-        for (int left = 1; left <= 9; ++left) {
-            for (int n = 1; n <= 40; ++n) {
-                SCOPED_TRACE(testing::Message() << (wide ? "wide" : "narrow") << ", columns " << left << " to "
-                                                << left + n - 1);
-                TCanvas canvas;
-                canvas.createPicture(w, h);
-                canvas.setBrushColor(clBlack);
-                canvas.fillRect(QRect(left - 1, 1, n + 2, 1));
-                canvas.fillRect(QRect(left - 1, 6, n + 2, 1));
-                canvas.fillRect(QRect(left - 1, 1, 1, 6));
-                canvas.fillRect(QRect(left + n, 1, 1, 6));
-                const std::vector<TColor> before = pixelsOf(canvas);
-                canvas.setBrushColor(clRed);
-                canvas.floodFill(left, 3, clBlack, TFillStyle::Border);
-                ASSERT_EQ(pixelsOf(canvas),
-                          referenceFill(before, w, h, left, 3, clBlack, TFillStyle::Border, TBrushStyle::Solid, clRed));
-            }
+    for (int left = 1; left <= 9; ++left) {
+        for (int n = 1; n <= 40; ++n) {
+            SCOPED_TRACE(testing::Message() << "columns " << left << " to " << left + n - 1);
+            TCanvas canvas;
+            canvas.createPicture(w, h);
+            canvas.setBrushColor(clBlack);
+            canvas.fillRect(QRect(left - 1, 1, n + 2, 1));
+            canvas.fillRect(QRect(left - 1, 6, n + 2, 1));
+            canvas.fillRect(QRect(left - 1, 1, 1, 6));
+            canvas.fillRect(QRect(left + n, 1, 1, 6));
+            const std::vector<TColor> before = pixelsOf(canvas);
+            canvas.setBrushColor(clRed);
+            canvas.floodFill(left, 3, clBlack, TFillStyle::Border);
+            ASSERT_EQ(pixelsOf(canvas),
+                      referenceFill(before, w, h, left, 3, clBlack, TFillStyle::Border, TBrushStyle::Solid, clRed));
         }
     }
-    TSpanFill::allowWideScans(true);
 }

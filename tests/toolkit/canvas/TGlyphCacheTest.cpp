@@ -3,7 +3,6 @@
 // draws it in the canvas font at that size: the same width, height and
 // pixels.
 #include "toolkit/canvas/TGlyphCache.h"
-#include "toolkit/canvas/WideVectors.h"
 
 #include <gtest/gtest.h>
 
@@ -89,8 +88,8 @@ TEST(TGlyphCache, OtherTextsMatchTheTextLayout)
 
 // The blend against its formula, (ink a + background (255 - a) + 127) / 255
 // per channel, on a background of every colour and with the text half off
-// each edge, on both vector widths.
-TEST(TGlyphCache, BlendMixesTheInkByTheCoverOnBothVectorWidths)
+// each edge.
+TEST(TGlyphCache, BlendMixesTheInkByTheCover)
 {
     TGlyphCache cache;
     const TGlyphCache::TGlyphs& g = cache.lookup("●", 53);
@@ -98,38 +97,34 @@ TEST(TGlyphCache, BlendMixesTheInkByTheCoverOnBothVectorWidths)
     const uint32_t ink = 0xFF123456u;
     constexpr int w = 60, h = 60;
     auto background = [](int x, int y) { return 0xFF000000u | static_cast<uint32_t>((x * 97 + y * 131) * 2654435761u >> 8); };
-    for (const bool wide : {true, false}) {
-        toolkit::allowWideVectors(wide);
-        for (const auto& [x, y] : {std::pair{10, 5}, {-25, 5}, {35, 5}, {10, -30}, {10, 30}, {-21, -27}}) {
-            SCOPED_TRACE(testing::Message() << (wide ? "wide " : "narrow ") << x << "," << y);
-            std::vector<uint32_t> pixels(w * h);
-            for (int py = 0; py < h; ++py)
-                for (int px = 0; px < w; ++px)
-                    pixels[static_cast<size_t>(py * w + px)] = background(px, py);
-            const toolkit::TPicture::TRows rows{reinterpret_cast<uchar*>(pixels.data()), qsizetype{w} * 4, w, h};
-            TGlyphCache::blend(rows, x, y, g, ink);
-            int mixed = 0;
-            for (int py = 0; py < h; ++py) {
-                for (int px = 0; px < w; ++px) {
-                    const int mx = px - x - g.maskLeft;
-                    const int my = py - y - g.maskTop;
-                    const uint32_t a = mx >= 0 && my >= 0 && mx < g.maskWidth && my < g.maskHeight
-                        ? g.coverage[static_cast<size_t>(my * g.maskWidth + mx)]
-                        : 0;
-                    const uint32_t bg = background(px, py);
-                    uint32_t expected = bg;
-                    if (a != 0) {
-                        expected = 0xFF000000u;
-                        for (const int shift : {0, 8, 16})
-                            expected |= ((((ink >> shift) & 0xFF) * a + ((bg >> shift) & 0xFF) * (255 - a) + 127) / 255)
-                                << shift;
-                        mixed += a != 255 ? 1 : 0;
-                    }
-                    ASSERT_EQ(pixels[static_cast<size_t>(py * w + px)], expected) << px << "," << py << " cover " << a;
+    for (const auto& [x, y] : {std::pair{10, 5}, {-25, 5}, {35, 5}, {10, -30}, {10, 30}, {-21, -27}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        std::vector<uint32_t> pixels(w * h);
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px)
+                pixels[static_cast<size_t>(py * w + px)] = background(px, py);
+        const toolkit::TPicture::TRows rows{reinterpret_cast<uchar*>(pixels.data()), qsizetype{w} * 4, w, h};
+        TGlyphCache::blend(rows, x, y, g, ink);
+        int mixed = 0;
+        for (int py = 0; py < h; ++py) {
+            for (int px = 0; px < w; ++px) {
+                const int mx = px - x - g.maskLeft;
+                const int my = py - y - g.maskTop;
+                const uint32_t a = mx >= 0 && my >= 0 && mx < g.maskWidth && my < g.maskHeight
+                    ? g.coverage[static_cast<size_t>(my * g.maskWidth + mx)]
+                    : 0;
+                const uint32_t bg = background(px, py);
+                uint32_t expected = bg;
+                if (a != 0) {
+                    expected = 0xFF000000u;
+                    for (const int shift : {0, 8, 16})
+                        expected |= ((((ink >> shift) & 0xFF) * a + ((bg >> shift) & 0xFF) * (255 - a) + 127) / 255)
+                            << shift;
+                    mixed += a != 255 ? 1 : 0;
                 }
+                ASSERT_EQ(pixels[static_cast<size_t>(py * w + px)], expected) << px << "," << py << " cover " << a;
             }
-            EXPECT_GT(mixed, 0);
         }
+        EXPECT_GT(mixed, 0);
     }
-    toolkit::allowWideVectors(true);
 }
