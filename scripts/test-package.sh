@@ -67,13 +67,18 @@ runLintian() {
     tee "$out/lintian.txt"
 }
 
+# The version of Debian's pegsolitaire in the archive. A build of ours from
+# before the rename was also called pegsolitaire, numbered higher, and took
+# its place; only the archive tells the two apart.
+otherGameVersion() {
+  apt-cache madison pegsolitaire | awk -F' *[|] *' '$3 ~ / Packages$/ { print $2; exit }'
+}
+
 # Debian's own pegsolitaire, a different game, goes in first, so that ours is
-# seen to install beside it. Its version is the one in the archive: a build of
-# ours from before the rename, also called pegsolitaire but numbered higher,
-# would otherwise stay in its place.
+# seen to install beside it.
 installOtherGame() {
   local version
-  version=$(apt-cache madison pegsolitaire | awk -F' *[|] *' '$3 ~ / Packages$/ { print $2; exit }')
+  version=$(otherGameVersion)
   [ -n "$version" ] || { echo "apt knows no pegsolitaire in the archive: run apt-get update"; return 1; }
   "${sudo_cmd[@]}" apt-get install -y -q --allow-downgrades --no-install-recommends "pegsolitaire=$version"
 }
@@ -130,15 +135,16 @@ runInstalledTest() {
   "${sudo_cmd[@]}" autopkgtest --output-dir "$out/autopkgtest" "$deb" "$out/src/" -- null
 }
 
-# Both packages are installed, and each owns its own program: dpkg's
-# checksums show /usr/games/pegsolitaire is still the file Debian's package
-# put there, untouched by ours, so starting it starts that game.
+# Both packages are installed, Debian's at the archive's version, and each
+# owns its own program: dpkg's checksums show /usr/games/pegsolitaire is still
+# the file Debian's package put there, untouched by ours, so starting it
+# starts that game.
 checkSideBySide() {
-  local package
-  for package in pegsolitaire pegsoritea; do
-    dpkg-query -W -f='${Package} ${Version} ${Status}\n' "$package" | tee -a "$work/status"
-    grep -q "^$package .* install ok installed$" "$work/status" || { echo "$package is not installed"; return 1; }
-  done
+  local other
+  other=$(otherGameVersion)
+  dpkg-query -W -f='${Package} ${Version} ${Status}\n' pegsolitaire pegsoritea | tee "$work/status"
+  grep -Fxq "pegsolitaire $other install ok installed" "$work/status" || { echo "Debian's pegsolitaire $other is not installed"; return 1; }
+  grep -Eq '^pegsoritea .* install ok installed$' "$work/status" || { echo "pegsoritea is not installed"; return 1; }
   dpkg -S /usr/games/pegsolitaire /usr/games/pegsoritea | tee "$work/owners"
   grep -Fxq 'pegsolitaire: /usr/games/pegsolitaire' "$work/owners" || { echo "/usr/games/pegsolitaire is not Debian's package's"; return 1; }
   grep -Fxq 'pegsoritea: /usr/games/pegsoritea' "$work/owners" || { echo "/usr/games/pegsoritea is not ours"; return 1; }
