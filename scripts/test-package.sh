@@ -155,9 +155,11 @@ checkSideBySide() {
 }
 
 # Started by its installed path, ours opens the game's window, with our window
-# class, in the process that was started from that path.
+# class, in the process that was started from that path. The search for a
+# free display starts at a number of this run's own: two xvfb-run -a started
+# at once from the same number can both take it.
 startsOurGame() {
-  xvfb-run -a bash -c '
+  xvfb-run -a -n $((100 + $$ % 400)) bash -c '
     source scripts/lib/start-game-window.sh
     start_game_window /usr/games/pegsoritea
     xprop -id "$window" WM_CLASS | tee /dev/stderr | grep -Fq "\"pegsoritea\"" || exit 1
