@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     // The task bar groups the window under the launcher by these: the
     // application name gives the X11 window class (StartupWMClass), the
     // desktop file name the Wayland app id.
-    QCoreApplication::setApplicationName(QStringLiteral("pegsolitaire"));
+    QCoreApplication::setApplicationName(QStringLiteral(PEG_PROGRAM_NAME));
     QGuiApplication::setDesktopFileName(QStringLiteral(PEG_APP_ID));
     // The texts Qt itself shows (the record box's menus) in Japanese too.
     toolkit::TApplication::loadQtTranslations();

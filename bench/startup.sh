@@ -11,7 +11,7 @@ build_dir=${1:-build}
 runs=${2:-7}
 
 if [ -z "${STARTUP_INSIDE_XVFB:-}" ]; then
-  cmake --build "$build_dir" --target pegsolitaire minimal_qt_window japanese_label_window startup_watch > /dev/null
+  cmake --build "$build_dir" --target pegsoritea minimal_qt_window japanese_label_window startup_watch > /dev/null
   export STARTUP_INSIDE_XVFB=1
   # -noreset: a server that resets when its last client leaves refuses
   # the next run's connection for a moment.
@@ -38,7 +38,7 @@ cpu_before=$(head -1 /proc/stat 2>/dev/null || true)
 for i in $(seq 1 "$runs"); do
   # The game: the centre hole's navy peg, 1 px inside the board panel right
   # of the 153 px record, at the middle of the 621 by 492 surface.
-  echo "game $("${pin[@]}" "$watch" 463 247 000080 "$build_dir/pegsolitaire")" >> "$results"
+  echo "game $("${pin[@]}" "$watch" 463 247 000080 "$build_dir/pegsoritea")" >> "$results"
   # The empty window: its plain background.
   echo "empty $("${pin[@]}" "$watch" 10 10 efefef "$build_dir/bench/minimal_qt_window")" >> "$results"
   # The Japanese label: its olive background.

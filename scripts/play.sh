@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build_dir" -j"$(nproc)" --target pegsolitaire
-exec "$build_dir/pegsolitaire"
+cmake --build "$build_dir" -j"$(nproc)" --target pegsoritea
+exec "$build_dir/pegsoritea"

@@ -8,7 +8,7 @@ out=${1:-docs/screenshot.png}
 if [ -z "${SCREENSHOT_INSIDE_XVFB:-}" ]; then
   bash scripts/install-deps.sh
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-  cmake --build build --target pegsolitaire
+  cmake --build build --target pegsoritea
   export SCREENSHOT_INSIDE_XVFB=1
   # A 1024 by 768 screen: the zoom fitted to it at start (34) shows the
   # whole board in the normal-size window.
@@ -16,7 +16,7 @@ if [ -z "${SCREENSHOT_INSIDE_XVFB:-}" ]; then
 fi
 
 source scripts/lib/start-game-window.sh
-start_game_window build/pegsolitaire
+start_game_window build/pegsoritea
 mkdir -p "$(dirname "$out")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out"
 echo "saved $out (${WIDTH}x${HEIGHT})"

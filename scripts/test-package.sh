@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package the way Debian does (dpkg-buildpackage) from a
-# copy of the sources, checks it with lintian, installs it with apt-get and
-# tests it as installed: the game on a virtual X server through autopkgtest,
-# and the installed desktop entry, metainfo and icons. The package stays
-# installed afterwards. Needs root, or sudo, for apt-get and autopkgtest.
+# copy of the sources, checks it with lintian, installs it with apt-get beside
+# Debian's different game of the old name, pegsolitaire, and tests it as
+# installed: the game on a virtual X server through autopkgtest, the two
+# games side by side, and the installed desktop entry, metainfo and icons.
+# Both packages stay installed afterwards. Needs root, or sudo, for apt-get
+# and autopkgtest.
 # Usage: scripts/test-package.sh [BUILD_DIR]   (default: build)
 # The package and its logs go to BUILD_DIR/debian-package.
 set -uo pipefail
@@ -55,8 +57,8 @@ copySources() {
 # --post-clean leaves the tree as it was, for autopkgtest to copy.
 buildPackage() {
   (cd "$out/src" && dpkg-buildpackage -us -uc -b -Jauto --post-clean) || return 1
-  deb=$(find "$out" -maxdepth 1 -name 'pegsolitaire_*.deb' -print -quit)
-  changes=$(find "$out" -maxdepth 1 -name 'pegsolitaire_*.changes' -print -quit)
+  deb=$(find "$out" -maxdepth 1 -name 'pegsoritea_*.deb' -print -quit)
+  changes=$(find "$out" -maxdepth 1 -name 'pegsoritea_*.changes' -print -quit)
   [ -n "$deb" ] && [ -n "$changes" ]
 }
 
@@ -65,22 +67,43 @@ runLintian() {
     tee "$out/lintian.txt"
 }
 
+# The version of Debian's pegsolitaire in the archive. A build of ours from
+# before the rename was also called pegsolitaire, numbered higher, and took
+# its place; only the archive tells the two apart.
+otherGameVersion() {
+  apt-cache madison pegsolitaire | awk -F' *[|] *' '$3 ~ / Packages$/ { print $2; exit }'
+}
+
+# Debian's own pegsolitaire, a different game, goes in first, so that ours is
+# seen to install beside it.
+installOtherGame() {
+  local version
+  version=$(otherGameVersion)
+  [ -n "$version" ] || { echo "apt knows no pegsolitaire in the archive: run apt-get update"; return 1; }
+  "${sudo_cmd[@]}" apt-get install -y -q --allow-downgrades --no-install-recommends "pegsolitaire=$version"
+}
+
 installPackage() {
   "${sudo_cmd[@]}" apt-get install -y -q --reinstall --no-install-recommends "$deb"
 }
 
 # The control data: our name and section, the data packages we name, and the
-# Qt libraries that dpkg-shlibdeps must have found.
+# Qt libraries that dpkg-shlibdeps must have found. Nothing pushes another
+# package out: no Conflicts, Replaces or Breaks.
 checkInfo() {
   local info want
   info=$(dpkg-deb --info "$deb") || return 1
   echo "$info"
-  for want in 'Package: pegsolitaire' 'Section: games' 'Maintainer: .+' \
+  for want in 'Package: pegsoritea' 'Section: games' 'Maintainer: .+' \
     'Depends: .*fonts-ipafont-gothic' 'Depends: .*qt6-translations-l10n' \
     'Depends: .*libqt6widgets6' 'Depends: .*libqt6gui6' 'Depends: .*libc6' \
     'Description: .+'; do
     grep -Eq "^ *$want" <<<"$info" || { echo "missing: $want"; return 1; }
   done
+  if grep -Eq '^ *(Conflicts|Replaces|Breaks):' <<<"$info"; then
+    echo "the package must not push another one out"
+    return 1
+  fi
 }
 
 # Debian keeps games in /usr/games, with their manual in section 6.
@@ -88,9 +111,9 @@ checkContents() {
   local list want missing=0
   list=$(dpkg-deb --contents "$deb" | awk '{print $6}') || return 1
   echo "$list"
-  for want in ./usr/games/pegsolitaire \
-    ./usr/share/man/man6/pegsolitaire.6.gz \
-    ./usr/share/doc/pegsolitaire/copyright \
+  for want in ./usr/games/pegsoritea \
+    ./usr/share/man/man6/pegsoritea.6.gz \
+    ./usr/share/doc/pegsoritea/copyright \
     "./usr/share/applications/$app_id.desktop" \
     "./usr/share/metainfo/$app_id.metainfo.xml" \
     "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
@@ -112,11 +135,44 @@ runInstalledTest() {
   "${sudo_cmd[@]}" autopkgtest --output-dir "$out/autopkgtest" "$deb" "$out/src/" -- null
 }
 
+# Both packages are installed, Debian's at the archive's version, and each
+# owns its own program: dpkg's checksums show /usr/games/pegsolitaire is still
+# the file Debian's package put there, untouched by ours, so starting it
+# starts that game.
+checkSideBySide() {
+  local other
+  other=$(otherGameVersion)
+  dpkg-query -W -f='${Package} ${Version} ${Status}\n' pegsolitaire pegsoritea | tee "$work/status"
+  grep -Fxq "pegsolitaire $other install ok installed" "$work/status" || { echo "Debian's pegsolitaire $other is not installed"; return 1; }
+  grep -Eq '^pegsoritea .* install ok installed$' "$work/status" || { echo "pegsoritea is not installed"; return 1; }
+  dpkg -S /usr/games/pegsolitaire /usr/games/pegsoritea | tee "$work/owners"
+  grep -Fxq 'pegsolitaire: /usr/games/pegsolitaire' "$work/owners" || { echo "/usr/games/pegsolitaire is not Debian's package's"; return 1; }
+  grep -Fxq 'pegsoritea: /usr/games/pegsoritea' "$work/owners" || { echo "/usr/games/pegsoritea is not ours"; return 1; }
+  [ ! -L /usr/games/pegsolitaire ] || { echo "/usr/games/pegsolitaire is a link"; return 1; }
+  [ -z "$(dpkg-divert --list /usr/games/pegsolitaire)" ] || { echo "/usr/games/pegsolitaire is diverted"; return 1; }
+  dpkg --verify pegsolitaire > "$work/verify"
+  [ ! -s "$work/verify" ] || { cat "$work/verify"; echo "Debian's pegsolitaire has files changed"; return 1; }
+}
+
+# Started by its installed path, ours opens the game's window, with our window
+# class, in the process that was started from that path. The search for a
+# free display starts at a number of this run's own: two xvfb-run -a started
+# at once from the same number can both take it.
+startsOurGame() {
+  xvfb-run -a -n $((100 + $$ % 400)) bash -c '
+    source scripts/lib/start-game-window.sh
+    start_game_window /usr/games/pegsoritea
+    xprop -id "$window" WM_CLASS | tee /dev/stderr | grep -Fq "\"pegsoritea\"" || exit 1
+    [ "$(xdotool getwindowpid "$window")" = "$pid" ] || { echo "the window is not of the started process"; exit 1; }
+    readlink "/proc/$pid/exe"
+    [ "$(readlink "/proc/$pid/exe")" = /usr/games/pegsoritea ]'
+}
+
 validateDesktop() {
   local entry=/usr/share/applications/$app_id.desktop
   desktop-file-validate "$entry" || return 1
-  grep -Fx 'Exec=/usr/games/pegsolitaire' "$entry" || { echo "Exec is not /usr/games/pegsolitaire"; return 1; }
-  [ -x /usr/games/pegsolitaire ]
+  grep -Fx 'Exec=/usr/games/pegsoritea' "$entry" || { echo "Exec is not /usr/games/pegsoritea"; return 1; }
+  [ -x /usr/games/pegsoritea ]
 }
 
 validateMetainfo() {
@@ -140,7 +196,10 @@ if [ -n "$deb" ]; then
   check "lintian: no error, no warning" runLintian
   check "dpkg-deb --info: name, section, dependencies" checkInfo
   check "dpkg-deb --contents: game, manual, desktop entry, icons, metainfo" checkContents
+  check "apt-get install pegsolitaire, Debian's different game" installOtherGame
   check "apt-get install $(basename "$deb")" installPackage
+  check "both installed, each owning its /usr/games program" checkSideBySide
+  check "/usr/games/pegsoritea opens our window on Xvfb" startsOurGame
   check "autopkgtest (null): the installed game on Xvfb" runInstalledTest
   check "desktop-file-validate, Exec in /usr/games" validateDesktop
   check "appstreamcli validate --no-net" validateMetainfo

@@ -2,7 +2,7 @@
 # End-to-end: starts the built program on a virtual X server, checks the
 # drawn board and its zoom in a screenshot, plays the opening removal with
 # the real mouse, and closes the window with its close button.
-# Usage: play-on-xvfb.sh PATH/TO/pegsolitaire [SCREENSHOT_DIR]
+# Usage: play-on-xvfb.sh PATH/TO/pegsoritea [SCREENSHOT_DIR]
 # SMOKE_WM names a window manager to run first (openbox): the zoom is then
 # checked against the client area of the window maximised by that manager,
 # and maximising and restoring it must keep the board centred on olive.

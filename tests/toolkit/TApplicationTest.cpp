@@ -17,8 +17,9 @@ TEST(ApplicationTitle, FromExecutableName)
         const char* title;
     };
     constexpr Case cases[] = {
-        {"pegsolitaire", "pegsolitaire"},
-        {"/usr/bin/pegsolitaire", "pegsolitaire"},
+        // The program's own name is all lower case, so it is its own title.
+        {PEG_PROGRAM_NAME, PEG_PROGRAM_NAME},
+        {"/usr/games/" PEG_PROGRAM_NAME, PEG_PROGRAM_NAME},
         {"PEGSOL.EXE", "Pegsol"},
         {"PegSol.v2.exe", "Pegsol"},
         {"a.b.c", "a"},
