@@ -17,4 +17,9 @@ set(CMAKE_LIBRARY_ARCHITECTURE ${PEG_TARGET_TRIPLET})
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static -L /usr/${PEG_TARGET_TRIPLET})
+# The programs run under qemu-user with the target's own dynamic loader,
+# /lib/ld-linux-aarch64.so.1 from libc6:arm64, the same build as the libc.so.6
+# they load. Pointing qemu at /usr/aarch64-linux-gnu instead would pair the
+# cross toolchain's older loader with that newer libc, and the first
+# pthread_create then never returns.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static)
