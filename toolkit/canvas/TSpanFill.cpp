@@ -429,15 +429,16 @@ bool TSpanFill::usesWideScans()
     return useWideVectors();
 }
 
-void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TFillStyle style, uint32_t brush,
-                     bool solid)
+QRect TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TFillStyle style, uint32_t brush,
+                      bool solid)
 {
     const uint32_t seed = rows.row(y)[x];
     if (style == TFillStyle::Border ? seed == key : seed != key)
-        return;
-    auto fillIn = [&](const auto& region) {
+        return {};
+    auto boxOf = [](const TBlock& b) { return QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom)); };
+    auto fillIn = [&](const auto& region) -> QRect {
         if (fillKnown(rows, x, y, region, brush, solid))
-            return;
+            return boxOf(known_.area());
         // Whatever is painted from here on, the last rectangle is no longer
         // known unless the fill finds one again.
         known_.forget();
@@ -447,7 +448,7 @@ void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TF
             // which the fill did not look at.
             if (solid)
                 known_.paintedSolid(block, brush);
-            return;
+            return boxOf(block);
         }
         reached_.prepare(rows.width, rows.height);
         // The bits are cleared however the fill ends, so one cut short (out
@@ -468,11 +469,12 @@ void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TF
             else
                 walk<false, false>(rows, x, y, region, brush);
         }
+        const TReachedPixels::TBox box = reached_.noted();
+        return QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom));
     };
     if (style == TFillStyle::Border)
-        fillIn(BorderFill{key});
-    else
-        fillIn(SurfaceFill{key});
+        return fillIn(BorderFill{key});
+    return fillIn(SurfaceFill{key});
 }
 
 // A seed in the known rectangle: if every colour it holds is inside the
