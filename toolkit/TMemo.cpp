@@ -1,6 +1,9 @@
 #include "toolkit/TMemo.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QtMath>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,18 +13,37 @@ namespace toolkit {
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
+    // The scroll bars paint their own background, so that one painted again
+    // does not make the window paint what lies beneath it.
+    verticalScrollBar()->setAutoFillBackground(true);
+    horizontalScrollBar()->setAutoFillBackground(true);
 }
 
 void TMemo::addLine(const QString& line)
 {
-    editOffTheRecord([&](QTextCursor& cursor) {
-        cursor.movePosition(QTextCursor::End);
-        // Typed text after the last line break is a line of its own:
-        // end it before the new one.
-        if (!document()->lastBlock().text().isEmpty())
-            cursor.insertText(QStringLiteral("\n"));
-        cursor.insertText(line + QLatin1Char('\n'));
-    });
+    QTextBlock changed = document()->lastBlock();
+    {
+        // The text's layout asks for the whole box to be painted again on
+        // any change; only the lines from the end of the old text on need it.
+        const QSignalBlocker quiet(document()->documentLayout());
+        editOffTheRecord([&](QTextCursor& cursor) {
+            cursor.movePosition(QTextCursor::End);
+            // Typed text after the last line break is a line of its own:
+            // end it before the new one.
+            if (!document()->lastBlock().text().isEmpty())
+                cursor.insertText(QStringLiteral("\n"));
+            cursor.insertText(line + QLatin1Char('\n'));
+        });
+    }
+    // What the blocked layout would have told the scroll bars.
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    emit layout->documentSizeChanged(layout->documentSize());
+    const QRectF from = blockBoundingGeometry(changed).translated(contentOffset());
+    // The new line is the last but one block: the last is the empty one
+    // after its line break.
+    const QRectF to = blockBoundingGeometry(document()->lastBlock().previous()).translated(contentOffset());
+    viewport()->update(QRect(0, qFloor(from.top()), viewport()->width(), qCeil(to.bottom()) - qFloor(from.top())));
+    // Scrolling to the new line, once the box is full, paints it all.
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
