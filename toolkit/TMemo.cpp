@@ -9,10 +9,35 @@
 #include <QTextDocument>
 
 namespace toolkit {
+namespace {
+
+// A scroll bar that is not painted again when only its steps change while
+// there is nothing to scroll: its slider then fills the groove whatever the
+// steps. The record box's steps grow with every line while they all fit.
+class TQuietScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        const int shown = shownPageStep_;
+        shownPageStep_ = pageStep();
+        if (change == SliderStepsChange && minimum() == maximum() && shown > 0 && pageStep() > 0)
+            return;
+        QScrollBar::sliderChange(change);
+    }
+
+private:
+    int shownPageStep_ = 0;
+};
+
+} // namespace
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
+    setVerticalScrollBar(new TQuietScrollBar(Qt::Vertical, this));
     // The scroll bars paint their own background, so that one painted again
     // does not make the window paint what lies beneath it.
     verticalScrollBar()->setAutoFillBackground(true);

@@ -141,12 +141,13 @@ TEST_F(Repaint, AChosenPegAndItsJumpRepaintTheirCellsAndTheTextsThatChanged)
         for (const auto& [w, region] : paints.painted)
             if (w == form->MemoKifu || form->MemoKifu->isAncestorOf(w))
                 record += region;
-        // Its new line across the box, and the scroll bar beside it.
+        // Its new line across the box; the scroll bar looks the same while
+        // every line fits.
         toolkit::TMemo* memo = form->MemoKifu;
+        ASSERT_EQ(memo->verticalScrollBar()->maximum(), 0);
         const QRect caret = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(recordLines)));
         const QRect newLine = inWindow(memo->viewport(), QRect(0, caret.top(), memo->viewport()->width(), caret.height()));
-        EXPECT_TRUE(record.contains(newLine));
-        EXPECT_EQ(record - newLine - inWindow(memo->verticalScrollBar(), memo->verticalScrollBar()->rect()), QRegion());
+        EXPECT_EQ(record, QRegion(newLine));
         expectNothingElsePainted(paints, {form->Image, form->PanelGuide, form->MemoKifu}, form->MemoKifu);
     }
 }
