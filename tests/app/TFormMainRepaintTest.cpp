@@ -86,6 +86,18 @@ protected:
         return inWindow(form->PanelGuide, box);
     }
 
+    // Checks that the guide strip was painted where its old and its new
+    // caption stand, and nowhere else but the strip's height there, give or
+    // take the couple of pixels a glyph may reach past its advance.
+    void expectGuideTextRepainted(const QRegion& painted, const QString& old) const
+    {
+        const QRect texts = guideText(old) | guideText(form->PanelGuide->caption());
+        EXPECT_TRUE(painted.contains(texts));
+        const QRect strip = inWindow(form->PanelGuide, form->PanelGuide->contentsRect());
+        const QRect band(texts.left() - 2, strip.top(), texts.width() + 4, strip.height());
+        EXPECT_EQ(painted - (band & strip), QRegion());
+    }
+
     // Fails for every widget painted that is not among those allowed.
     static void expectNothingElsePainted(const PaintRecorder& paints, std::initializer_list<const QWidget*> allowed,
                                          const QWidget* allowedWithChildren = nullptr)
@@ -118,9 +130,7 @@ TEST_F(Repaint, AChosenPegAndItsJumpRepaintTheirCellsAndTheTextsThatChanged)
         EXPECT_EQ(paints.painted[form->Image], cellSquares({32}));
         // The caption asks for the jump's target now.
         ASSERT_NE(form->PanelGuide->caption(), guideBefore);
-        const QRegion guide = paints.painted[form->PanelGuide];
-        EXPECT_TRUE(guide.contains(guideText(guideBefore) | guideText(form->PanelGuide->caption())));
-        EXPECT_EQ(guide - inWindow(form->PanelGuide, form->PanelGuide->rect()), QRegion());
+        expectGuideTextRepainted(paints.painted[form->PanelGuide], guideBefore);
         // The right-hand panel was closed to input: nothing of it is seen
         // to change.
         expectNothingElsePainted(paints, {form->Image, form->PanelGuide});
@@ -133,9 +143,7 @@ TEST_F(Repaint, AChosenPegAndItsJumpRepaintTheirCellsAndTheTextsThatChanged)
         settle();
         ASSERT_EQ(form->MemoKifu->lineCount(), recordLines + 1);
         EXPECT_EQ(paints.painted[form->Image], cellSquares({32, 33, 34}));
-        const QRegion guide = paints.painted[form->PanelGuide];
-        EXPECT_TRUE(guide.contains(guideText(guideChosen) | guideText(form->PanelGuide->caption())));
-        EXPECT_EQ(guide - inWindow(form->PanelGuide, form->PanelGuide->rect()), QRegion());
+        expectGuideTextRepainted(paints.painted[form->PanelGuide], guideChosen);
         // The record box shows its new line, within its own bounds.
         QRegion record;
         for (const auto& [w, region] : paints.painted)
