@@ -37,6 +37,8 @@ void TImage::coverWidget()
     if (width() > canvas_.pictureWidth() || height() > canvas_.pictureHeight()) {
         canvas_.growPicture(width(), height());
         updateOpaque();
+        // The new white strips, also when the widget only grew.
+        showChangedLater();
     }
 }
 

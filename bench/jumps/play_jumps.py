@@ -20,7 +20,7 @@ PANEL_WIDTH = 134
 BEVEL = 1
 GUIDE_HEIGHT = 41
 # One line of the record box as Qt lays IPAGothic out at 16 pixels.
-RECORD_LINE_HEIGHT = 20
+RECORD_LINE_HEIGHT = 18
 # How long the game gets to answer a click and paint.
 SETTLE_S = 0.3
 JUMPS = 10
