@@ -239,7 +239,6 @@ void TFormMain::TrackBarUnitChange()
 void TFormMain::FitUnit()
 {
     Image->Clear(toolkit::clMaroon);
-    refreshSurface();
     CenterX = 0;
     CenterY = 0;
     TrackBarUnit->setPosition(app::fitUnitPosition(Image->width(), Image->height()));
@@ -276,7 +275,6 @@ void TFormMain::DrawCell(game::TCellIndex I, bool Normal)
     if (!Image)
         return;
     renderer_.DrawCell(*Image, I, Normal ? game::TCellLook::Normal : game::TCellLook::Highlighted);
-    refreshSurface();
 }
 
 void TFormMain::RedrawBoard()
@@ -284,10 +282,4 @@ void TFormMain::RedrawBoard()
     if (!Image)
         return;
     renderer_.RedrawBoard(*Image);
-    refreshSurface();
-}
-
-void TFormMain::refreshSurface()
-{
-    Image->update();
 }

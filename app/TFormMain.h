@@ -81,7 +81,6 @@ protected:
 private:
     void buildLayout();
     void createSurface();
-    void refreshSurface();
 
     render::TBoardRenderer renderer_{Game.Board, Colouring};
 };

@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
   build-essential debhelper lintian autopkgtest
-  libxcb1-dev
+  libxcb1-dev libxdamage-dev
 )
 
 missing=()

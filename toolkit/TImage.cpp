@@ -19,6 +19,8 @@ TImage::~TImage() = default;
 
 TCanvas& TImage::canvas()
 {
+    // Whoever takes the canvas may draw on it.
+    showChangedLater();
     if (!canvas_.hasPicture()) {
         canvas_.createPicture(std::max(width(), 1), std::max(height(), 1));
         updateOpaque();
@@ -35,18 +37,40 @@ void TImage::coverWidget()
     if (width() > canvas_.pictureWidth() || height() > canvas_.pictureHeight()) {
         canvas_.growPicture(width(), height());
         updateOpaque();
+        // The new white strips, also when the widget only grew.
+        showChangedLater();
     }
+}
+
+void TImage::showChangedLater()
+{
+    if (showPending_)
+        return;
+    showPending_ = true;
+    // Dropped by Qt if the widget goes first.
+    QMetaObject::invokeMethod(this, [this] { showChanged(); }, Qt::QueuedConnection);
+}
+
+void TImage::showChanged()
+{
+    showPending_ = false;
+    const QRect changed = canvas_.takeChanged();
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 void TImage::paintEvent(QPaintEvent* event)
 {
     if (!canvas_.hasPicture())
         return;
-    const QRect area = event->rect() & canvas_.picture().rect();
-    if (area.isEmpty())
-        return;
     QPainter painter(this);
-    painter.drawImage(area.topLeft(), canvas_.picture(), area);
+    // Each rectangle of the region apart: their bounding box may take in
+    // much that needs no painting.
+    for (const QRect& rect : event->region()) {
+        const QRect area = rect & canvas_.picture().rect();
+        if (!area.isEmpty())
+            painter.drawImage(area.topLeft(), canvas_.picture(), area);
+    }
 }
 
 void TImage::resizeEvent(QResizeEvent* event)

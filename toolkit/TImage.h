@@ -41,10 +41,16 @@ private:
     void coverWidget();
     // Skips painting the parent beneath while the picture covers the widget.
     void updateOpaque();
+    // Asks, once per turn of the event loop, for what was drawn meanwhile
+    // to be shown: the drawing calls of one event (a jump's three cells)
+    // are then one repaint.
+    void showChangedLater();
+    void showChanged();
 
     TCanvas canvas_;
     MouseUpHandler onMouseUp_;
     bool leftPressedHere_ = false;
+    bool showPending_ = false;
 };
 
 } // namespace toolkit

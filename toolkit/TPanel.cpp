@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace toolkit {
 namespace {
+
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextSingleLine;
 
 bool isInputEvent(QEvent::Type type)
 {
@@ -77,8 +80,25 @@ void TPanel::setCaption(const QString& caption)
 {
     if (caption == caption_)
         return;
+    // Only where the old text was and the new one goes: the rest of the
+    // panel looks the same.
+    const QRect old = captionArea(caption_);
     caption_ = caption;
-    update();
+    update(old | captionArea(caption_));
+}
+
+QRect TPanel::captionArea(const QString& text) const
+{
+    if (text.isEmpty())
+        return {};
+    const QFontMetrics metrics = fontMetrics();
+    const QRect box = contentsRect();
+    const QRect laidOut = metrics.boundingRect(box, kCaptionFlags, text);
+    // Glyphs may reach past their advances, and their smoothed edges a
+    // pixel further.
+    const QRect ink = metrics.boundingRect(text).translated(laidOut.left(), laidOut.top() + metrics.ascent());
+    const QRect across = (laidOut | ink).adjusted(-1, 0, 1, 0);
+    return QRect(across.left(), box.top(), across.width(), box.height()) & box;
 }
 
 void TPanel::setInputEnabled(bool enabled)
@@ -129,7 +149,7 @@ void TPanel::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    painter.drawText(contentsRect(), kCaptionFlags, caption_);
 }
 
 } // namespace toolkit

@@ -40,6 +40,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The band of the panel a caption's text covers, top to bottom.
+    QRect captionArea(const QString& text) const;
+
     QString caption_;
     bool inputEnabled_ = true;
     // Focus policies taken away while closed, given back on opening.

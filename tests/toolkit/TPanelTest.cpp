@@ -71,6 +71,35 @@ TEST_F(PanelFixture, FocusLeavesAndStaysOutUntilTakenAgain)
     EXPECT_TRUE(edit->hasFocus());
 }
 
+// Counts the paint events of the panel and everything in it.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* watched) : watched(watched) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w == watched || watched->isAncestorOf(w))
+                ++paints;
+        }
+        return false;
+    }
+    QWidget* watched;
+    int paints = 0;
+};
+
+TEST_F(PanelFixture, ClosingAndOpeningPaintsNothingAgain)
+{
+    outside->setFocus();
+    QCoreApplication::processEvents();
+    PaintCounter counter(panel);
+    panel->setInputEnabled(false);
+    QCoreApplication::processEvents();
+    panel->setInputEnabled(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+}
+
 TEST(Panel, CaptionCentredInItsColours)
 {
     TPanel panel;

@@ -28,11 +28,17 @@ TCanvas::~TCanvas() = default;
 void TCanvas::createPicture(int width, int height)
 {
     picture_.create(width, height);
+    noteChanged(0, 0, picture_.width(), picture_.height());
 }
 
 void TCanvas::growPicture(int width, int height)
 {
+    const int oldWidth = picture_.width();
+    const int oldHeight = picture_.height();
     picture_.grow(width, height);
+    // The new white strips on the right and at the bottom.
+    noteChanged(oldWidth, 0, picture_.width(), picture_.height());
+    noteChanged(0, oldHeight, picture_.width(), picture_.height());
 }
 
 void TCanvas::setFontSize(int points)
@@ -51,6 +57,8 @@ void TCanvas::lineTo(int x, int y)
     penPos_ = QPoint(x, y);
     if (picture_.isNull())
         return;
+    const TLineRasteriser::TBounds box = TLineRasteriser::bounds(from, penPos_, penWidth_);
+    noteChanged(box.left, box.top, box.right, box.bottom);
     lines_->draw(picture_.rows(), from, penPos_, penWidth_, toRgb32(penColor_), penMode_);
 }
 
@@ -71,6 +79,7 @@ void TCanvas::fillBox(int64_t left, int64_t top, int64_t right, int64_t bottom)
     bottom = std::min<int64_t>(bottom, picture_.height());
     if (left >= right || top >= bottom)
         return;
+    noteChanged(left, top, right, bottom);
     const uint32_t brush = toRgb32(brushColor_);
     const bool solid = brushStyle_ == TBrushStyle::Solid;
     const TPicture::TRows rows = picture_.rows();
@@ -99,8 +108,10 @@ void TCanvas::floodFill(int x, int y, TColor color, TFillStyle style)
         return;
     if (x < 0 || x >= picture_.width() || y < 0 || y >= picture_.height())
         return;
-    fills_->fill(picture_.rows(), x, y, toRgb32(color), style, toRgb32(brushColor_),
-                 brushStyle_ == TBrushStyle::Solid);
+    const QRect filled = fills_->fill(picture_.rows(), x, y, toRgb32(color), style, toRgb32(brushColor_),
+                                      brushStyle_ == TBrushStyle::Solid);
+    if (!filled.isEmpty())
+        noteChanged(filled.left(), filled.top(), int64_t{filled.right()} + 1, int64_t{filled.bottom()} + 1);
 }
 
 void TCanvas::textOut(int x, int y, const std::string& text)
@@ -119,6 +130,9 @@ void TCanvas::textOut(int x, int y, const std::string& text)
         fillBox(x, y, int64_t{x} + glyphs.advance, int64_t{y} + glyphs.height);
         brushStyle_ = style;
     }
+    const int64_t maskX = int64_t{x} + glyphs.maskLeft;
+    const int64_t maskY = int64_t{y} + glyphs.maskTop;
+    noteChanged(maskX, maskY, maskX + glyphs.maskWidth, maskY + glyphs.maskHeight);
     TGlyphCache::blend(picture_.rows(), x, y, glyphs, toRgb32(fontColor_));
 }
 
@@ -152,6 +166,18 @@ TColor TCanvas::pixel(int x, int y) const
 QRect TCanvas::clipRect() const
 {
     return picture_.image().rect();
+}
+
+void TCanvas::noteChanged(int64_t left, int64_t top, int64_t right, int64_t bottom)
+{
+    left = std::max<int64_t>(left, 0);
+    top = std::max<int64_t>(top, 0);
+    right = std::min<int64_t>(right, picture_.width());
+    bottom = std::min<int64_t>(bottom, picture_.height());
+    if (left >= right || top >= bottom)
+        return;
+    changed_ |= QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                      QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1)));
 }
 
 int TCanvas::fontPixelSize() const

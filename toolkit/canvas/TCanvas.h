@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace toolkit {
 
@@ -91,6 +92,11 @@ public:
     TColor pixel(int x, int y) const;
     QRect clipRect() const;
 
+    // The box of the picture that drawing has changed since this was last
+    // taken, and from then on nothing: what the screen must be shown again.
+    // Empty when nothing changed.
+    QRect takeChanged() { return std::exchange(changed_, QRect()); }
+
 private:
     // The font's height in pixels for the current size and dpi.
     int fontPixelSize() const;
@@ -98,6 +104,10 @@ private:
     // Fills [left, right) by [top, bottom), clipped to the picture, with
     // the brush (not clear).
     void fillBox(int64_t left, int64_t top, int64_t right, int64_t bottom);
+    // Columns [left, right) of rows [top, bottom) may have changed: added,
+    // clipped to the picture, to what takeChanged() gives. Every drawing
+    // call reports here whatever it paints.
+    void noteChanged(int64_t left, int64_t top, int64_t right, int64_t bottom);
 
     TPicture picture_;
     TColor penColor_ = clBlack;
@@ -112,6 +122,7 @@ private:
     std::unique_ptr<TLineRasteriser> lines_;
     std::unique_ptr<TSpanFill> fills_;
     std::unique_ptr<TGlyphCache> glyphs_;
+    QRect changed_;
 };
 
 } // namespace toolkit

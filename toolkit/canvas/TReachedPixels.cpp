@@ -22,6 +22,17 @@ void TReachedPixels::prepare(int width, int height)
     bottom_ = -1;
 }
 
+TReachedPixels::TBox TReachedPixels::noted() const
+{
+    TBox box{INT_MAX, top_, -1, bottom_};
+    for (int y = top_; y <= bottom_; ++y) {
+        const auto i = static_cast<size_t>(y);
+        box.left = std::min(box.left, rowLeft_[i]);
+        box.right = std::max(box.right, rowRight_[i]);
+    }
+    return box;
+}
+
 void TReachedPixels::clear() noexcept
 {
     for (int y = top_; y <= bottom_; ++y) {

@@ -32,6 +32,16 @@ public:
     // Clears every bit noted since the last clear.
     void clear() noexcept;
 
+    // The box of the columns and rows noted since the last clear, inclusive;
+    // right < left when nothing was.
+    struct TBox {
+        int left;
+        int top;
+        int right;
+        int bottom;
+    };
+    TBox noted() const;
+
     static bool test(const uint64_t* bits, int x) { return ((bits[x >> 6] >> (x & 63)) & 1u) != 0; }
     // The first x in [from, limit) whose bit equals `set`, or limit.
     static int next(const uint64_t* bits, int from, int limit, bool set);

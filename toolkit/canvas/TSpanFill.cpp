@@ -30,12 +30,12 @@ int runStart(const uint32_t* row, int from, int low, TRegion region)
 
 } // namespace
 
-void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TFillStyle style, uint32_t brush,
-                     bool solid)
+QRect TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TFillStyle style, uint32_t brush,
+                      bool solid)
 {
     const TRegion region{key, style == TFillStyle::Surface};
     if (!region.inside(rows.row(y)[x]))
-        return;
+        return {};
     reached_.prepare(rows.width, rows.height);
     // The bits are cleared however the fill ends, so one cut short (out of
     // memory, say) leaves the next fill a clean start.
@@ -45,6 +45,8 @@ void TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TF
     } clearOnExit{reached_};
     pending_.clear();
     walk(rows, x, y, region, brush, solid);
+    const TReachedPixels::TBox box = reached_.noted();
+    return QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom));
 }
 
 void TSpanFill::push(int x1, int x2, int y, int dy)

@@ -6,6 +6,8 @@
 #include "toolkit/canvas/TPicture.h"
 #include "toolkit/canvas/TReachedPixels.h"
 
+#include <QRect>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -18,8 +20,9 @@ public:
     // 4-connected pixels up to those of `key`, with fsSurface the connected
     // pixels of `key`. A solid brush paints them all with `brush` (an RGB32
     // pixel), a hatched one only those on its lines. A seed that stops the
-    // fill changes nothing.
-    void fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TFillStyle style, uint32_t brush, bool solid);
+    // fill changes nothing. Returns the box of the pixels it painted (empty
+    // when none), for the canvas to show them again.
+    QRect fill(const TPicture::TRows& rows, int x, int y, uint32_t key, TFillStyle style, uint32_t brush, bool solid);
 
     // Called before the pending spans' storage grows, which is where a fill
     // runs out of memory. Tests throw from it to check that a fill cut short

@@ -1,0 +1,163 @@
+// What the window asks Qt to paint again when a peg is chosen and when it
+// jumps: the squares of the cells drawn and the texts that changed, never
+// the whole surface, the panels around it or the controls beside it.
+#include "app/MainWindowFixture.h"
+#include "game/CellGeometry.h"
+#include "toolkit/TMemo.h"
+#include "toolkit/TPanel.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <ostream>
+
+// Regions as their rectangles in failure messages.
+void PrintTo(const QRegion& region, std::ostream* out)
+{
+    *out << "{";
+    for (const QRect& r : region)
+        *out << " " << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
+    *out << " }";
+}
+
+namespace {
+
+// Every paint event of the window and its widgets, each region in the
+// window's pixels.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintRecorder() override { qApp->removeEventFilter(this); }
+
+    std::map<QWidget*, QRegion> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w == window_ || window_->isAncestorOf(w))
+                painted[w] += static_cast<QPaintEvent*>(event)->region().translated(w->mapTo(window_, QPoint(0, 0)));
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+class Repaint : public MainWindow {
+protected:
+    // Lets every update asked for be painted.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    QRect inWindow(QWidget* w, QRect r) const { return r.translated(w->mapTo(form.get(), QPoint(0, 0))); }
+
+    // The pixels a cell's drawing covers, in the window: its square, and
+    // one pixel more all round for the 3-pixel pen of its frame.
+    QRegion cellSquares(std::initializer_list<int> cells) const
+    {
+        QRegion squares;
+        for (const int cell : cells) {
+            const game::TCellSquare s = game::cellSquare(static_cast<game::TCellIndex>(cell));
+            const QRect square = QRect(worldToSurface(s.Left, s.Top), worldToSurface(s.Right, s.Bottom)).normalized();
+            squares += inWindow(form->Image, square.adjusted(-1, -1, 1, 1));
+        }
+        return squares;
+    }
+
+    // Where a caption of the guide strip stands.
+    QRect guideText(const QString& caption) const
+    {
+        const toolkit::TPanel* guide = form->PanelGuide;
+        const QRect box = guide->fontMetrics().boundingRect(guide->contentsRect(), Qt::AlignCenter, caption);
+        return inWindow(form->PanelGuide, box);
+    }
+
+    // Checks that the guide strip was painted where its old and its new
+    // caption stand, and nowhere else but the strip's height there, give or
+    // take the couple of pixels a glyph may reach past its advance.
+    void expectGuideTextRepainted(const QRegion& painted, const QString& old) const
+    {
+        const QRect texts = guideText(old) | guideText(form->PanelGuide->caption());
+        EXPECT_TRUE(painted.contains(texts));
+        const QRect strip = inWindow(form->PanelGuide, form->PanelGuide->contentsRect());
+        const QRect band(texts.left() - 2, strip.top(), texts.width() + 4, strip.height());
+        EXPECT_EQ(painted - (band & strip), QRegion());
+    }
+
+    // Fails for every widget painted that is not among those allowed.
+    static void expectNothingElsePainted(const PaintRecorder& paints, std::initializer_list<const QWidget*> allowed,
+                                         const QWidget* allowedWithChildren = nullptr)
+    {
+        for (const auto& [w, region] : paints.painted) {
+            bool ok = std::find(allowed.begin(), allowed.end(), w) != allowed.end();
+            ok = ok || (allowedWithChildren && allowedWithChildren->isAncestorOf(w));
+            EXPECT_TRUE(ok) << "repainted: " << w->metaObject()->className() << " "
+                            << w->objectName().toStdString() << " " << region.boundingRect().width() << "x"
+                            << region.boundingRect().height();
+        }
+    }
+};
+
+TEST_F(Repaint, AChosenPegAndItsJumpRepaintTheirCellsAndTheTextsThatChanged)
+{
+    start();
+    // The first peg off the centre, then a first jump down onto it, after
+    // which the undo button stays on.
+    clickCell(44);
+    clickCell(24);
+    clickCell(44);
+    settle();
+    const QString guideBefore = form->PanelGuide->caption();
+
+    {
+        PaintRecorder paints(form.get());
+        clickCell(32);
+        settle();
+        EXPECT_EQ(paints.painted[form->Image], cellSquares({32}));
+        // The caption asks for the jump's target now.
+        ASSERT_NE(form->PanelGuide->caption(), guideBefore);
+        expectGuideTextRepainted(paints.painted[form->PanelGuide], guideBefore);
+        // The right-hand panel was closed to input: nothing of it is seen
+        // to change.
+        expectNothingElsePainted(paints, {form->Image, form->PanelGuide});
+    }
+    const QString guideChosen = form->PanelGuide->caption();
+    const int recordLines = form->MemoKifu->lineCount();
+    {
+        PaintRecorder paints(form.get());
+        clickCell(34);
+        settle();
+        ASSERT_EQ(form->MemoKifu->lineCount(), recordLines + 1);
+        EXPECT_EQ(paints.painted[form->Image], cellSquares({32, 33, 34}));
+        expectGuideTextRepainted(paints.painted[form->PanelGuide], guideChosen);
+        // The record box shows its new line, within its own bounds.
+        QRegion record;
+        for (const auto& [w, region] : paints.painted)
+            if (w == form->MemoKifu || form->MemoKifu->isAncestorOf(w))
+                record += region;
+        // Its new line across the box; the scroll bar looks the same while
+        // every line fits.
+        toolkit::TMemo* memo = form->MemoKifu;
+        ASSERT_EQ(memo->verticalScrollBar()->maximum(), 0);
+        const QRect caret = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(recordLines)));
+        const QRect newLine = inWindow(memo->viewport(), QRect(0, caret.top(), memo->viewport()->width(), caret.height()));
+        EXPECT_EQ(record, QRegion(newLine));
+        expectNothingElsePainted(paints, {form->Image, form->PanelGuide, form->MemoKifu}, form->MemoKifu);
+    }
+}
+
+} // namespace
