@@ -112,9 +112,12 @@ void TPanel::setInputEnabled(bool enabled)
         // controls added while closed.
         qApp->installEventFilter(this);
         // The window's focus child, so this also holds while the window is
-        // not the active one.
+        // not the active one. The focus goes to the window itself, where
+        // keys go nowhere: with none at all, Qt would hand it to the first
+        // control that takes it (the record box) when the window is next
+        // activated.
         if (QWidget* focused = window()->focusWidget(); focused && isAncestorOf(focused))
-            focused->clearFocus();
+            window()->setFocus(Qt::OtherFocusReason);
         for (QWidget* w : findChildren<QWidget*>()) {
             if (w->focusPolicy() != Qt::NoFocus) {
                 savedFocus_.emplace_back(w, w->focusPolicy());

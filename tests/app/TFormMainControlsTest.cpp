@@ -155,6 +155,30 @@ TEST_F(Controls, TheLastUndoLeavesTheFocusOnTheWindowWhereKeysGoNowhere)
     EXPECT_EQ(focus(), form.get()) << (focus() ? focus()->objectName().toStdString() : "no focus");
 }
 
+TEST_F(Controls, AChosenPegTakesTheFocusOutOfThePanelOntoTheWindow)
+{
+    startActive();
+    clickCell(44);
+    clickCell(46), clickCell(44);
+    clickCell(43), clickCell(45);
+    clickWidget(form->ButtonUndo);
+    ASSERT_EQ(focus(), form->ButtonUndo);
+    clickCell(43); // a peg chosen: the panel locks while the button holds the focus
+    ASSERT_EQ(form->Game.State, game::TPlayState::stSelectTarget);
+
+    EXPECT_EQ(focus(), form.get()) << (focus() ? focus()->objectName().toStdString() : "no focus");
+    // Coming back from another window leaves it there, not on the record box.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(focus(), form.get()) << (focus() ? focus()->objectName().toStdString() : "no focus");
+    QTest::keyClick(window(), 'x');
+    EXPECT_EQ(form->MemoKifu->toPlainText().count(QLatin1Char('x')), 0) << "nothing typed into the record";
+}
+
 TEST_F(Controls, EnterAndReturnPressTheFocusedButtonOnceButNotThroughTheLock)
 {
     startActive();

@@ -155,7 +155,17 @@ TEST_F(Repaint, AChosenPegAndItsJumpRepaintTheirCellsAndTheTextsThatChanged)
         ASSERT_EQ(memo->verticalScrollBar()->maximum(), 0);
         const QRect caret = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(recordLines)));
         const QRect newLine = inWindow(memo->viewport(), QRect(0, caret.top(), memo->viewport()->width(), caret.height()));
-        EXPECT_EQ(record, QRegion(newLine));
+        // With the focus it also shows its caret moved after the new line,
+        // a few pixels about the caret on the line below (how many is Qt's
+        // business); nothing more.
+        if (memo->hasFocus()) {
+            const QRect at = memo->cursorRect();
+            const QRect caretLine = inWindow(memo->viewport(), QRect(0, at.top(), memo->viewport()->width(), at.height() + 1));
+            EXPECT_EQ(record & QRegion(newLine), QRegion(newLine));
+            EXPECT_TRUE((record - newLine - caretLine).isEmpty()) << "beyond the new line and the caret";
+        } else {
+            EXPECT_EQ(record, QRegion(newLine));
+        }
         expectNothingElsePainted(paints, {form->Image, form->PanelGuide, form->MemoKifu}, form->MemoKifu);
     }
 }
