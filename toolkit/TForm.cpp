@@ -41,7 +41,7 @@ QRect TForm::maximisedClientArea()
     return client.isValid() ? client : available;
 }
 
-void TForm::Show()
+void TForm::placeAndShow()
 {
     QRect normal(QPoint(0, 0), designClientSize_);
     normal.moveCenter(availableArea().center());

@@ -36,7 +36,7 @@ protected:
                 screen = s;
         ASSERT_TRUE(screen) << "the test screen configuration is missing";
         form->setScreen(screen);
-        form->Show();
+        form->placeAndShow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 

@@ -105,7 +105,7 @@ protected:
             if (s->size().width() * s->size().height() > screen->size().width() * screen->size().height())
                 screen = s;
         form.setScreen(screen);
-        form.Show();
+        form.placeAndShow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         ASSERT_NE(form.Image, nullptr);
         // The glyph of a peg must cover its cell's centre for the picture
