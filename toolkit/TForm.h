@@ -10,7 +10,6 @@
 // where keys go nowhere, instead of handing it on to the next control.
 #include "toolkit/MaximisedFrame.h"
 
-#include <QMargins>
 #include <QWidget>
 
 namespace toolkit {
@@ -57,8 +56,6 @@ private:
     // Asked for from the start, whether or not the form will be shown
     // maximised: the answer is then in when placeAndShow needs it.
     MaximisedFrameQuery frameQuery_;
-    bool frameAsked_ = false;
-    QMargins maximisedFrame_;
     // The size FormResize last ran for, so the event Qt delivers later for
     // a change already handled runs nothing twice.
     QSize handledSize_;
