@@ -258,11 +258,11 @@ void TFormMain::ButtonCloseClick()
     close();
 }
 
-void TFormMain::DrawCell(game::TCellIndex I, bool Normal)
+void TFormMain::DrawCell(game::TCellIndex I, game::TCellLook Look)
 {
     if (!Image)
         return;
-    renderer_.DrawCell(*Image, I, Normal ? game::TCellLook::Normal : game::TCellLook::Highlighted);
+    renderer_.DrawCell(*Image, I, Look);
     refreshSurface();
 }
 
