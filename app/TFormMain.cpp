@@ -5,7 +5,6 @@
 #include "game/CellGeometry.h"
 #include "toolkit/FontMap.h"
 #include "toolkit/TAlign.h"
-#include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TCheckListBox.h"
 #include "toolkit/TMemo.h"
@@ -21,7 +20,6 @@
 
 using toolkit::FontMap;
 using toolkit::TAlign;
-using toolkit::TApplication;
 using toolkit::TFontWeight;
 
 namespace {
@@ -47,18 +45,12 @@ void setBaseColour(QWidget* w, toolkit::TColor c)
 }
 
 // A push button at a fixed place.
-QPushButton* makeButton(QWidget* parent, const char* caption, QRect geometry)
+QPushButton* makeButton(QWidget* parent, const char* caption, QRect geometry, std::function<void()> onClick)
 {
     auto* button = new toolkit::TButton(QString::fromUtf8(caption), parent);
     button->setGeometry(geometry);
+    button->setOnClick(std::move(onClick));
     return button;
-}
-
-// Runs a handler of ours from a Qt signal, inside the toolkit's guard.
-template <typename F>
-auto guarded(F handler)
-{
-    return [handler] { TApplication::runGuarded(handler); };
 }
 
 } // namespace
@@ -152,14 +144,12 @@ void TFormMain::buildLayout()
     CheckListBoxIro->setOnCheckChange([this](int item, bool checked) { Colouring.setMark(item, checked); });
     toolkit::setAlign(CheckListBoxIro, TAlign::Top);
 
-    ButtonStart = makeButton(PanelMain, "開始", QRect(16, 272, 100, 28));
+    ButtonStart = makeButton(PanelMain, "開始", QRect(16, 272, 100, 28), [this] { Game.ButtonStartClick(); });
     ButtonStart->setObjectName("ButtonStart");
-    connect(ButtonStart, &QPushButton::clicked, this, guarded([this] { Game.ButtonStartClick(); }));
 
-    ButtonUndo = makeButton(PanelMain, "一手戻る", QRect(16, 315, 100, 28));
+    ButtonUndo = makeButton(PanelMain, "一手戻る", QRect(16, 315, 100, 28), [this] { Game.ButtonUndoClick(); });
     ButtonUndo->setObjectName("ButtonUndo");
     ButtonUndo->setEnabled(false);
-    connect(ButtonUndo, &QPushButton::clicked, this, guarded([this] { Game.ButtonUndoClick(); }));
 
     PanelClose = new toolkit::TPanel(PanelMain);
     PanelClose->setObjectName("PanelClose");
@@ -171,10 +161,9 @@ void TFormMain::buildLayout()
 
     // Anchored top and right; the panel's width never changes, so a fixed
     // place keeps both distances.
-    ButtonClose = makeButton(PanelClose, "終了", QRect(20, 41, 96, 30));
+    ButtonClose = makeButton(PanelClose, "終了", QRect(20, 41, 96, 30), [this] { ButtonCloseClick(); });
     ButtonClose->setObjectName("ButtonClose");
     ButtonClose->setFont(FontMap::makeFont(FontMap::fixedGothic, -16, TFontWeight::Bold));
-    connect(ButtonClose, &QPushButton::clicked, this, guarded([this] { ButtonCloseClick(); }));
 
     // The form's own font last: every control that shows text has a font of
     // its own, and the record box lays out its empty text in the font it
@@ -208,9 +197,7 @@ void TFormMain::createSurface()
     Image->Clear(toolkit::clMaroon);
     Image->UnitSize = 20;
     Image->ScaleAxes(1, -1);
-    Image->setOnMouseUp([this](Qt::MouseButton, int x, int y) {
-        TApplication::runGuarded([&] { ImageMouseUp(x, y); });
-    });
+    Image->setOnMouseUp([this](Qt::MouseButton, int x, int y) { ImageMouseUp(x, y); });
     Game.ButtonStartClick();
     FitUnit();
     CheckListBoxIro->setCurrentItem(0);
@@ -270,11 +257,11 @@ void TFormMain::ButtonCloseClick()
     close();
 }
 
-void TFormMain::DrawCell(game::TCellIndex I, bool Normal)
+void TFormMain::DrawCell(game::TCellIndex I, game::TCellLook Look)
 {
     if (!Image)
         return;
-    renderer_.DrawCell(*Image, I, Normal ? game::TCellLook::Normal : game::TCellLook::Highlighted);
+    renderer_.DrawCell(*Image, I, Look);
 }
 
 void TFormMain::RedrawBoard()

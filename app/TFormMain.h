@@ -3,7 +3,7 @@
 // text under it in the middle, the controls on the right. It owns the game
 // state, creates the drawing surface on its first resize, turns mouse
 // releases into cell clicks and keeps the board centred and zoomed.
-#include "app/TFormMainView.h"
+#include "game/IGameView.h"
 #include "game/TPegGame.h"
 #include "render/TBoardRenderer.h"
 #include "render/TColouringOptions.h"
@@ -29,24 +29,30 @@ public:
     TFormMain();
     ~TFormMain() override;
 
-    // The controls, owned by their parents.
-    toolkit::TMemo* MemoKifu = nullptr;
-    toolkit::TPanel* PanelImage = nullptr;
-    toolkit::TTrackBar* TrackBarUnit = nullptr;
-    toolkit::TPanel* PanelGuide = nullptr;
-    TMyImage* Image = nullptr; // made on the first resize
-    toolkit::TPanel* PanelMain = nullptr;
-    toolkit::TRadioGroup* RadioGroupGoal = nullptr;
-    toolkit::TPanel* PanelIro = nullptr;
-    QLabel* LabelIro = nullptr;
-    toolkit::TCheckListBox* CheckListBoxIro = nullptr;
-    QPushButton* ButtonStart = nullptr;
-    QPushButton* ButtonUndo = nullptr;
-    toolkit::TPanel* PanelClose = nullptr;
-    QPushButton* ButtonClose = nullptr;
-
 private:
-    // How the play logic reaches this window; made before the game.
+    // What the play logic asks of this window, carried out on its
+    // controls: the guide strip, the board, the record box, the undo
+    // button, the right-hand panel, the start-position choice, the beep and
+    // the message box. Made before the game, which holds on to it.
+    class TFormMainView final : public game::IGameView {
+    public:
+        explicit TFormMainView(TFormMain& form) : form_(form) {}
+
+        void setGuideText(const std::string& text) override;
+        void drawCell(game::TCellIndex cell, game::TCellLook look) override;
+        void redrawBoard() override;
+        void appendRecordLine(const std::string& line) override;
+        void deleteLastRecordLine() override;
+        void clearRecord() override;
+        void setUndoEnabled(bool enabled) override;
+        void setMainPanelEnabled(bool enabled) override;
+        int selectedStartPosition() const override;
+        void beep() override;
+        void showMessage(const std::string& text) override;
+
+    private:
+        TFormMain& form_;
+    };
     TFormMainView view_{*this};
 
 public:
@@ -71,7 +77,7 @@ public:
     // Window operations.
     void FitUnit();
     void ComputeViewCenter();
-    void DrawCell(game::TCellIndex I, bool Normal);
+    void DrawCell(game::TCellIndex I, game::TCellLook Look);
     void RedrawBoard();
 
 protected:
@@ -81,6 +87,23 @@ protected:
 private:
     void buildLayout();
     void createSurface();
+
+    // The controls, owned by their parents; each carries its name as its
+    // object name too.
+    toolkit::TMemo* MemoKifu = nullptr;
+    toolkit::TPanel* PanelImage = nullptr;
+    toolkit::TTrackBar* TrackBarUnit = nullptr;
+    toolkit::TPanel* PanelGuide = nullptr;
+    TMyImage* Image = nullptr; // made on the first resize
+    toolkit::TPanel* PanelMain = nullptr;
+    toolkit::TRadioGroup* RadioGroupGoal = nullptr;
+    toolkit::TPanel* PanelIro = nullptr;
+    QLabel* LabelIro = nullptr;
+    toolkit::TCheckListBox* CheckListBoxIro = nullptr;
+    QPushButton* ButtonStart = nullptr;
+    QPushButton* ButtonUndo = nullptr;
+    toolkit::TPanel* PanelClose = nullptr;
+    QPushButton* ButtonClose = nullptr;
 
     render::TBoardRenderer renderer_{Game.Board, Colouring};
 };

@@ -1,6 +1,5 @@
-#include "app/TFormMainView.h"
-
 #include "app/TFormMain.h"
+
 #include "toolkit/TApplication.h"
 #include "toolkit/TMemo.h"
 #include "toolkit/TPanel.h"
@@ -10,57 +9,57 @@
 
 using toolkit::TApplication;
 
-void TFormMainView::setGuideText(const std::string& text)
+void TFormMain::TFormMainView::setGuideText(const std::string& text)
 {
     form_.PanelGuide->setCaption(QString::fromStdString(text));
 }
 
-void TFormMainView::drawCell(game::TCellIndex cell, game::TCellLook look)
+void TFormMain::TFormMainView::drawCell(game::TCellIndex cell, game::TCellLook look)
 {
-    form_.DrawCell(cell, look == game::TCellLook::Normal);
+    form_.DrawCell(cell, look);
 }
 
-void TFormMainView::redrawBoard()
+void TFormMain::TFormMainView::redrawBoard()
 {
     form_.RedrawBoard();
 }
 
-void TFormMainView::appendRecordLine(const std::string& line)
+void TFormMain::TFormMainView::appendRecordLine(const std::string& line)
 {
     form_.MemoKifu->addLine(QString::fromStdString(line));
 }
 
-void TFormMainView::deleteLastRecordLine()
+void TFormMain::TFormMainView::deleteLastRecordLine()
 {
     form_.MemoKifu->deleteLastLine();
 }
 
-void TFormMainView::clearRecord()
+void TFormMain::TFormMainView::clearRecord()
 {
     form_.MemoKifu->clearLines();
 }
 
-void TFormMainView::setUndoEnabled(bool enabled)
+void TFormMain::TFormMainView::setUndoEnabled(bool enabled)
 {
     form_.ButtonUndo->setEnabled(enabled);
 }
 
-void TFormMainView::setMainPanelEnabled(bool enabled)
+void TFormMain::TFormMainView::setMainPanelEnabled(bool enabled)
 {
     form_.PanelMain->setInputEnabled(enabled);
 }
 
-int TFormMainView::selectedStartPosition() const
+int TFormMain::TFormMainView::selectedStartPosition() const
 {
     return form_.RadioGroupGoal->itemIndex();
 }
 
-void TFormMainView::beep()
+void TFormMain::TFormMainView::beep()
 {
     TApplication::beep();
 }
 
-void TFormMainView::showMessage(const std::string& text)
+void TFormMain::TFormMainView::showMessage(const std::string& text)
 {
     TApplication::showMessage(QString::fromStdString(text));
 }

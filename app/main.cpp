@@ -35,6 +35,6 @@ int main(int argc, char** argv)
         return icon;
     });
     TFormMain formMain;
-    formMain.Show();
+    formMain.placeAndShow();
     return application.exec();
 }

@@ -185,7 +185,7 @@ public:
                 game_.OutsideClick();
         } else if (op == 102) {
             const uint8_t b = next();
-            expectRangeFault([&] { game_.LoadPreset(b < 128 ? -1 - b : 6 + (b - 128)); });
+            expectRangeFault([&] { game_.LoadPreset(b < 128 ? -1 - b : game::kStartPositionCount + (b - 128)); });
         } else {
             legalClick(next());
         }

@@ -1,23 +1,55 @@
 #pragma once
-// The six compiled-in start positions: the full cross, four waypoints of a
+// The compiled-in start positions: the full cross, four waypoints of a
 // full-board game, and the full 37-hole variant.
 #include "game/BoardTypes.h"
 #include "toolkit/checked/CheckedArray.h"
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 namespace game {
 
-constexpr int kStartPositionCount = 6;
-
-using TBoardCells = toolkit::TCheckedArray<TCellState, kCellCount>;
+// How a game from a start position opens: a full board first loses one peg
+// of the player's choosing; a waypoint goes straight to moving pegs.
+enum class TOpening : uint8_t { RemoveFirstPeg, MovePeg };
 
 namespace detail {
 
 // Rows 1..7 of one board, each the cell codes of columns 1..7
 // (0 outside, 1 empty hole, 2 peg); every other cell is outside.
 using TBoardRows = std::array<const char*, 7>;
+
+struct TStartPositionRow {
+    const char* label;
+    TOpening opening;
+    TBoardRows rows;
+};
+
+// One line of this table is one start position, in number order: the label
+// of its choice, how its game opens, and its board rows 1 to 7, top down.
+constexpr TStartPositionRow kStartTable[] = {
+    {"先頭から", TOpening::RemoveFirstPeg, // the 33-hole cross, full
+     {"0022200", "0022200", "2222222", "2222222", "2222222", "0022200", "0022200"}},
+    {"通過点１から", TOpening::MovePeg,
+     {"0022200", "0022200", "2222222", "2222122", "2222212", "0021100", "0011100"}},
+    {"通過点２から", TOpening::MovePeg,
+     {"0022200", "0022100", "2221211", "2222221", "2222211", "0021100", "0011100"}},
+    {"通過点３から", TOpening::MovePeg,
+     {"0011100", "0012100", "2122211", "2212221", "2222211", "0021100", "0011100"}},
+    {"通過点４から", TOpening::MovePeg,
+     {"0011100", "0012100", "1122211", "1222221", "1121211", "0011100", "0011100"}},
+    {"変形版", TOpening::RemoveFirstPeg, // the variant: 37 holes, full
+     {"0022200", "0222220", "2222222", "2222222", "2222222", "0222220", "0022200"}},
+};
+
+} // namespace detail
+
+constexpr int kStartPositionCount = static_cast<int>(std::size(detail::kStartTable));
+
+using TBoardCells = toolkit::TCheckedArray<TCellState, kCellCount>;
+
+namespace detail {
 
 constexpr TBoardCells boardFromRows(const TBoardRows& rows)
 {
@@ -29,63 +61,69 @@ constexpr TBoardCells boardFromRows(const TBoardRows& rows)
     return cells;
 }
 
-// One column of this table is one start position, rows 1 to 7 top down.
-constexpr std::array<TBoardRows, kStartPositionCount> kStartRows = {{
-    // 0: from the start (33-hole cross, full)
-    {"0022200", "0022200", "2222222", "2222222", "2222222", "0022200", "0022200"},
-    // 1: waypoint 1
-    {"0022200", "0022200", "2222222", "2222122", "2222212", "0021100", "0011100"},
-    // 2: waypoint 2
-    {"0022200", "0022100", "2221211", "2222221", "2222211", "0021100", "0011100"},
-    // 3: waypoint 3
-    {"0011100", "0012100", "2122211", "2212221", "2222211", "0021100", "0011100"},
-    // 4: waypoint 4
-    {"0011100", "0012100", "1122211", "1222221", "1121211", "0011100", "0011100"},
-    // 5: the variant (37 holes, full)
-    {"0022200", "0222220", "2222222", "2222222", "2222222", "0222220", "0022200"},
-}};
-
-constexpr auto buildStartPositions()
+// One column of the table, by start-position number; the index is checked.
+template <typename Column>
+constexpr auto columnOf(Column column)
 {
-    toolkit::TCheckedArray<TBoardCells, kStartPositionCount> boards;
+    toolkit::TCheckedArray<decltype(column(kStartTable[0])), kStartPositionCount> values;
     for (int p = 0; p < kStartPositionCount; ++p)
-        boards[p] = boardFromRows(kStartRows[p]);
-    return boards;
+        values[p] = column(kStartTable[p]);
+    return values;
 }
 
 } // namespace detail
 
 // The boards, in the cell order of `Board`.
-constexpr auto StartPositions = detail::buildStartPositions();
+constexpr auto StartPositions = detail::columnOf([](const detail::TStartPositionRow& row) {
+    return detail::boardFromRows(row.rows);
+});
+
+// How a game from each start position opens.
+constexpr auto StartOpenings = detail::columnOf([](const detail::TStartPositionRow& row) { return row.opening; });
+
+// Labels of the start-position choice, in number order.
+constexpr auto kStartPositionLabels = detail::columnOf([](const detail::TStartPositionRow& row) { return row.label; });
 
 namespace detail {
 
-constexpr auto countStartPegs()
+constexpr int countOn(const TBoardCells& board, TCellState state)
 {
-    toolkit::TCheckedArray<uint8_t, kStartPositionCount> counts;
-    for (int p = 0; p < kStartPositionCount; ++p) {
-        int pegs = 0;
-        for (int cell = 0; cell < kCellCount; ++cell)
-            pegs += StartPositions[p][cell] == TCellState::csPeg ? 1 : 0;
-        counts[p] = static_cast<uint8_t>(pegs);
-    }
-    return counts;
-}
-
-constexpr bool pegCountsAre(const uint8_t (&expected)[kStartPositionCount])
-{
-    for (int p = 0; p < kStartPositionCount; ++p)
-        if (countStartPegs()[p] != expected[p])
-            return false;
-    return true;
+    int n = 0;
+    for (const TCellState s : board)
+        n += s == state ? 1 : 0;
+    return n;
 }
 
 } // namespace detail
 
 // The number of pegs on each board, counted from the boards themselves.
-constexpr auto StartPegCounts = detail::countStartPegs();
+constexpr auto StartPegCounts = [] {
+    toolkit::TCheckedArray<uint8_t, kStartPositionCount> counts;
+    for (int p = 0; p < kStartPositionCount; ++p)
+        counts[p] = static_cast<uint8_t>(detail::countOn(StartPositions[p], TCellState::csPeg));
+    return counts;
+}();
 // A typing slip in a board above shows here, at compile time.
-static_assert(detail::pegCountsAre({33, 26, 21, 16, 11, 37}));
+static_assert([] {
+    constexpr uint8_t expected[] = {33, 26, 21, 16, 11, 37};
+    if (std::size(expected) != kStartPositionCount)
+        return false;
+    for (int p = 0; p < kStartPositionCount; ++p)
+        if (StartPegCounts[p] != expected[p])
+            return false;
+    return true;
+}());
+
+// Only a board with no empty hole can open by taking a peg off, and such a
+// board has no other way to open: a slip in the opening column shows here.
+static_assert([] {
+    for (int p = 0; p < kStartPositionCount; ++p) {
+        const bool full = detail::countOn(StartPositions[p], TCellState::csEmpty) == 0;
+        if (full != (StartOpenings[p] == TOpening::RemoveFirstPeg))
+            return false;
+    }
+    return true;
+}());
 
 // A cell that is outside the board on every start position, and so for the
 // whole of every game.
@@ -96,10 +134,5 @@ static_assert([] {
             return false;
     return true;
 }());
-
-// Labels of the start-position choice, in number order.
-constexpr const char* kStartPositionLabels[kStartPositionCount] = {
-    "先頭から", "通過点１から", "通過点２から", "通過点３から", "通過点４から", "変形版",
-};
 
 } // namespace game

@@ -115,8 +115,7 @@ void TPegGame::LoadPreset(int P)
     const TBoardCells& start = StartPositions[P];
     Board = start;
     PegCount = StartPegCounts[P];
-    const bool fullBoard = (P == 0 || P == 5);
-    SetState(fullBoard ? TPlayState::stRemoveFirst : TPlayState::stSelectPeg);
+    SetState(StartOpenings[P] == TOpening::RemoveFirstPeg ? TPlayState::stRemoveFirst : TPlayState::stSelectPeg);
 }
 
 void TPegGame::ButtonStartClick()

@@ -6,11 +6,13 @@
 #if defined(PEG_HAVE_XCB) && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <system_error>
-#include <thread>
 #include <vector>
 #endif
 
@@ -83,18 +85,23 @@ bool managerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t what)
     return false;
 }
 
-// Asks the manager on connection c, whose screen has the given root window.
-std::optional<QMargins> askManager(xcb_connection_t* c, xcb_window_t root, std::chrono::milliseconds timeout)
+// Asks the manager on connection c, whose screen has the given root window,
+// and waits for its answer until the deadline.
+std::optional<QMargins> askManager(xcb_connection_t* c, xcb_window_t root,
+                                   std::chrono::steady_clock::time_point deadline)
 {
     const xcb_atom_t request = internAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
     if (root == XCB_WINDOW_NONE || !managerRuns(c, root) || !managerSupports(c, root, request))
         return std::nullopt;
+    const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
 
     // A scratch window that asks to be maximised: the manager answers with
     // the frame of that state, which may be thinner than a normal window's.
+    // The answer is a property of the window, so its changes are selected.
     const xcb_window_t scratch = xcb_generate_id(c);
+    const uint32_t eventMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(c, XCB_COPY_FROM_PARENT, scratch, root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &eventMask);
     setProperty32(c, scratch, internAtom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
                   {internAtom(c, "_NET_WM_WINDOW_TYPE_NORMAL")});
     setProperty32(c, scratch, internAtom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM,
@@ -109,23 +116,31 @@ std::optional<QMargins> askManager(xcb_connection_t* c, xcb_window_t root, std::
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
 
-    // The answer is a property on the scratch window. Its events are not
-    // selected, so the property is read until it is there; each read is a
-    // round trip, which also lets the manager's change arrive.
-    const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::optional<QMargins> frame;
-    for (;;) {
-        const auto v = property32(c, scratch, extents, XCB_ATOM_CARDINAL, 4);
-        if (v.size() == 4) {
-            // left, right, top, bottom
-            frame = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
-                             static_cast<int>(v[3]));
-            break;
+    while (!frame && !xcb_connection_has_error(c)) {
+        bool changed = false;
+        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(c)}) {
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+                changed = changed || (notify->window == scratch && notify->atom == extents);
+            }
         }
-        if (std::chrono::steady_clock::now() >= deadline)
+        if (changed) {
+            if (const auto v = property32(c, scratch, extents, XCB_ATOM_CARDINAL, 4); v.size() == 4) {
+                // left, right, top, bottom
+                frame = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                                 static_cast<int>(v[3]));
+                break;
+            }
+        }
+        // Nothing queued: sleep on the connection until the server sends
+        // something or the deadline passes, whichever comes first.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
             break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        pollfd connection{xcb_get_file_descriptor(c), POLLIN, 0};
+        if (poll(&connection, 1, static_cast<int>(left.count())) < 0 && errno != EINTR)
+            break;
     }
     xcb_destroy_window(c, scratch);
     xcb_flush(c);
@@ -142,11 +157,13 @@ bool onX11()
 // is touched, so this may run on any thread.
 std::optional<QMargins> askOnOwnConnection(std::chrono::milliseconds timeout)
 {
+    // The wait counts from here, so a slow connection eats into it too.
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     int screen = 0;
     xcb_connection_t* c = xcb_connect(nullptr, &screen);
     std::optional<QMargins> frame;
     if (!xcb_connection_has_error(c))
-        frame = askManager(c, rootOfScreen(c, screen), timeout);
+        frame = askManager(c, rootOfScreen(c, screen), deadline);
     xcb_disconnect(c);
     return frame;
 }
@@ -167,7 +184,9 @@ MaximisedFrameQuery::MaximisedFrameQuery(std::chrono::milliseconds timeout)
 
 std::optional<QMargins> MaximisedFrameQuery::result()
 {
-    return answer_.valid() ? answer_.get() : std::nullopt;
+    if (answer_.valid())
+        frame_ = answer_.get();
+    return frame_;
 }
 
 #else
@@ -176,7 +195,7 @@ MaximisedFrameQuery::MaximisedFrameQuery(std::chrono::milliseconds) {}
 
 std::optional<QMargins> MaximisedFrameQuery::result()
 {
-    return std::nullopt;
+    return frame_;
 }
 
 #endif

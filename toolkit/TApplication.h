@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 namespace toolkit {
 
@@ -56,6 +57,16 @@ public:
     // Nothing else is expected to be thrown; anything else terminates
     // rather than unwind through the toolkit's frames.
     static bool runGuarded(const std::function<void()>& handler);
+
+    // How a control hands an event to its owner's handler, when one is
+    // set: always inside the guard above, so no control guards on its own
+    // and no fault reaches the Qt frames the event came through.
+    template <typename... Args>
+    static void raiseHandler(const std::function<void(Args...)>& handler, std::type_identity_t<Args>... args)
+    {
+        if (handler)
+            runGuarded([&] { handler(args...); });
+    }
 };
 
 } // namespace toolkit

@@ -1,5 +1,7 @@
 #include "toolkit/TButton.h"
 
+#include "toolkit/TApplication.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -15,6 +17,7 @@ TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption,
 {
     setFocusPolicy(Qt::ClickFocus);
     greyDisabledCaption();
+    connect(this, &QPushButton::clicked, this, [this] { TApplication::raiseHandler(onClick_); });
 }
 
 void TButton::changeEvent(QEvent* event)

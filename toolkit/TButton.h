@@ -4,8 +4,10 @@
 // whatever text colour it takes from its parent. A panel closed to input
 // leaves that look alone, so the look follows the button's own state.
 // With the focus, Enter and Return press it once, as a click does, and so
-// does Space.
+// does Space. Its click handler runs inside the application's guard.
 #include <QPushButton>
+
+#include <functional>
 
 namespace toolkit {
 
@@ -14,12 +16,16 @@ class TButton : public QPushButton {
 public:
     explicit TButton(const QString& caption, QWidget* parent = nullptr);
 
+    void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void greyDisabledCaption();
+
+    std::function<void()> onClick_;
 };
 
 } // namespace toolkit

@@ -38,8 +38,7 @@ TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent)
     // clicks on an option flip it every time.
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { raiseClick(); });
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* changed) {
-        if (onCheckChange_)
-            onCheckChange_(row(changed), changed->checkState() == Qt::Checked);
+        TApplication::raiseHandler(onCheckChange_, row(changed), changed->checkState() == Qt::Checked);
     });
 }
 
@@ -112,8 +111,7 @@ void TCheckListBox::focusInEvent(QFocusEvent* event)
 
 void TCheckListBox::raiseClick()
 {
-    if (onClick_)
-        TApplication::runGuarded(onClick_);
+    TApplication::raiseHandler(onClick_);
 }
 
 } // namespace toolkit

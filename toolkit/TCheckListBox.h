@@ -30,7 +30,7 @@ public:
     int itemHeight() const { return itemHeight_; }
     void setColor(TColor color);
 
-    // Run inside the application's guard.
+    // Both handlers run inside the application's guard.
     void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
     // Told of every change of a check mark, however it came about, so an
     // owner can keep a copy of the marks.

@@ -32,16 +32,11 @@ QRect TForm::availableArea() const
 QRect TForm::maximisedClientArea()
 {
     const QRect available = availableArea();
-    // Asked once: the manager's frame does not change while the program runs.
-    if (!frameAsked_) {
-        frameAsked_ = true;
-        maximisedFrame_ = frameQuery_.result().value_or(QMargins());
-    }
-    const QRect client = available.marginsRemoved(maximisedFrame_);
+    const QRect client = available.marginsRemoved(frameQuery_.result().value_or(QMargins()));
     return client.isValid() ? client : available;
 }
 
-void TForm::Show()
+void TForm::placeAndShow()
 {
     QRect normal(QPoint(0, 0), designClientSize_);
     normal.moveCenter(availableArea().center());

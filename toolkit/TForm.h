@@ -10,7 +10,6 @@
 // where keys go nowhere, instead of handing it on to the next control.
 #include "toolkit/MaximisedFrame.h"
 
-#include <QMargins>
 #include <QWidget>
 
 namespace toolkit {
@@ -22,13 +21,13 @@ class TForm : public QWidget {
 public:
     TForm();
 
-    // Centres the form at its design size, which becomes its normal
-    // placement, then shows it in the state FormCreate asked for.
-    void Show();
+    // Places the form before showing it: centred at its design size, which
+    // becomes its normal placement, or over the maximised client area when
+    // FormCreate asked for that state. QWidget::show places nothing.
+    void placeAndShow();
 
-    TWindowState windowStateRequest() const { return state_; }
-    // Before Show this only records the state; afterwards it takes effect
-    // at once, running FormResize before it returns.
+    // Before placeAndShow this only records the state; afterwards it takes
+    // effect at once, running FormResize before it returns.
     void setWindowStateRequest(TWindowState state);
 
     // The client size the form has when not maximised.
@@ -55,10 +54,8 @@ private:
     bool loaded_ = false;
     bool shown_ = false;
     // Asked for from the start, whether or not the form will be shown
-    // maximised: the answer is then in when Show needs it.
+    // maximised: the answer is then in when placeAndShow needs it.
     MaximisedFrameQuery frameQuery_;
-    bool frameAsked_ = false;
-    QMargins maximisedFrame_;
     // The size FormResize last ran for, so the event Qt delivers later for
     // a change already handled runs nothing twice.
     QSize handledSize_;

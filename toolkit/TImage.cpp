@@ -1,5 +1,7 @@
 #include "toolkit/TImage.h"
 
+#include "toolkit/TApplication.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -103,8 +105,8 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
     } else if (button == Qt::RightButton || button == Qt::MiddleButton) {
         report = rect().contains(x, y);
     }
-    if (report && onMouseUp_)
-        onMouseUp_(button, x, y);
+    if (report)
+        TApplication::raiseHandler(onMouseUp_, button, x, y);
     QWidget::mouseReleaseEvent(event);
 }
 

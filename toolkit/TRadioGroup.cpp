@@ -69,8 +69,7 @@ void TRadioGroup::buttonClicked(int id)
     if (id == itemIndex_)
         return;
     itemIndex_ = id;
-    if (onClick_)
-        TApplication::runGuarded(onClick_);
+    TApplication::raiseHandler(onClick_);
 }
 
 } // namespace toolkit

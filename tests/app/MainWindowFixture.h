@@ -3,6 +3,7 @@
 // 1920 by 1080 test screen, on a small one whose board area's smaller side
 // is 430 pixels, or on one of the other screens of the test configuration. Beeps are counted instead of sounded, and
 // mouse input goes through the window so the grab is real.
+#include "app/FormControls.h"
 #include "app/TFormMain.h"
 #include "drawing/MyImageU.h"
 #include "toolkit/TApplication.h"
@@ -36,27 +37,28 @@ protected:
                 screen = s;
         ASSERT_TRUE(screen) << "the test screen configuration is missing";
         form->setScreen(screen);
-        form->Show();
+        form->placeAndShow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
     QWindow* window() const { return form->windowHandle(); }
+    FormControls controls() const { return FormControls(*form); }
 
     // The window position of a pixel of the drawing surface.
-    QPoint surfaceToWindow(QPoint p) const { return form->Image->mapTo(form.get(), p); }
+    QPoint surfaceToWindow(QPoint p) const { return controls().Image->mapTo(form.get(), p); }
 
     // The surface pixel at the centre of a cell.
     QPoint cellCentre(int cell) const
     {
         int32_t px = 0, py = 0;
-        form->Image->WorldToPixel(2 * (cell % 10) - 8, 2 * (cell / 10) - 8, px, py);
+        controls().Image->WorldToPixel(2 * (cell % 10) - 8, 2 * (cell / 10) - 8, px, py);
         return {px, py};
     }
 
     QPoint worldToSurface(double x, double y) const
     {
         int32_t px = 0, py = 0;
-        form->Image->WorldToPixel(x, y, px, py);
+        controls().Image->WorldToPixel(x, y, px, py);
         return {px, py};
     }
 

@@ -44,7 +44,7 @@ protected:
     toolkit::TColor pixelAtCell(int cell) const
     {
         const QPoint p = cellCentre(cell);
-        return form->Image->canvas().pixel(p.x(), p.y());
+        return controls().Image->canvas().pixel(p.x(), p.y());
     }
 };
 
@@ -62,21 +62,21 @@ QColor darkestOfFace(const QImage& img)
 TEST_F(Controls, UndoButtonLooksDisabledExactlyWhenItIsLockedPanelOrNot)
 {
     start(Screen::Small);
-    auto* undo = form->ButtonUndo;
+    auto* undo = controls().ButtonUndo;
     auto shot = [undo] { return undo->grab().toImage(); };
 
     ASSERT_FALSE(undo->isEnabled());
     const QImage disabledOpen = shot();
     clickCell(44), clickCell(46);
-    ASSERT_FALSE(form->PanelMain->isInputEnabled());
+    ASSERT_FALSE(controls().PanelMain->isInputEnabled());
     ASSERT_FALSE(undo->isEnabled());
     const QImage disabledLocked = shot();
     clickCell(44);
-    ASSERT_TRUE(form->PanelMain->isInputEnabled());
+    ASSERT_TRUE(controls().PanelMain->isInputEnabled());
     ASSERT_TRUE(undo->isEnabled());
     const QImage enabledOpen = shot();
     clickCell(43);
-    ASSERT_FALSE(form->PanelMain->isInputEnabled());
+    ASSERT_FALSE(controls().PanelMain->isInputEnabled());
     const QImage enabledLocked = shot();
 
     EXPECT_EQ(darkestOfFace(enabledOpen), QColor(Qt::black)) << "black caption";
@@ -91,7 +91,7 @@ TEST_F(Controls, UndoButtonLooksDisabledExactlyWhenItIsLockedPanelOrNot)
 TEST_F(Controls, TabWalksTheRecordStartChoiceAndColouringsButNeverTheButtons)
 {
     startActive();
-    form->MemoKifu->setFocus();
+    controls().MemoKifu->setFocus();
     QList<QWidget*> visited;
     for (int i = 0; i < 12; ++i) {
         QTest::keyClick(window(), Qt::Key_Tab);
@@ -100,30 +100,30 @@ TEST_F(Controls, TabWalksTheRecordStartChoiceAndColouringsButNeverTheButtons)
     auto reached = [&](const QWidget* area) {
         return std::any_of(visited.begin(), visited.end(), [&](const QWidget* w) { return inside(area, w); });
     };
-    EXPECT_EQ(form->MemoKifu->toPlainText(), QString()) << "no Tab typed";
-    EXPECT_TRUE(reached(form->RadioGroupGoal));
-    EXPECT_TRUE(reached(form->CheckListBoxIro));
-    EXPECT_TRUE(reached(form->MemoKifu)) << "and round again";
-    for (QWidget* button : {form->ButtonStart, form->ButtonUndo, form->ButtonClose})
+    EXPECT_EQ(controls().MemoKifu->toPlainText(), QString()) << "no Tab typed";
+    EXPECT_TRUE(reached(controls().RadioGroupGoal));
+    EXPECT_TRUE(reached(controls().CheckListBoxIro));
+    EXPECT_TRUE(reached(controls().MemoKifu)) << "and round again";
+    for (QWidget* button : {controls().ButtonStart, controls().ButtonUndo, controls().ButtonClose})
         EXPECT_FALSE(reached(button)) << button->objectName().toStdString();
 }
 
 TEST_F(Controls, AButtonTakesTheFocusWhenClickedAndTheLockDropsIt)
 {
     startActive();
-    for (QWidget* button : {form->ButtonStart, form->ButtonUndo, form->ButtonClose})
+    for (QWidget* button : {controls().ButtonStart, controls().ButtonUndo, controls().ButtonClose})
         EXPECT_EQ(button->focusPolicy(), Qt::ClickFocus) << button->objectName().toStdString();
 
-    clickWidget(form->ButtonStart);
-    EXPECT_EQ(focus(), form->ButtonStart);
+    clickWidget(controls().ButtonStart);
+    EXPECT_EQ(focus(), controls().ButtonStart);
     clickCell(44), clickCell(46); // a peg chosen: the panel locks
-    EXPECT_FALSE(inside(form->PanelMain, focus()));
+    EXPECT_FALSE(inside(controls().PanelMain, focus()));
     clickCell(44); // the jump opens it again; the focus stays out
-    EXPECT_FALSE(inside(form->PanelMain, focus()));
+    EXPECT_FALSE(inside(controls().PanelMain, focus()));
 
     clickCell(43), clickCell(45);
-    clickWidget(form->ButtonUndo); // one jump is left to take back
-    EXPECT_EQ(focus(), form->ButtonUndo);
+    clickWidget(controls().ButtonUndo); // one jump is left to take back
+    EXPECT_EQ(focus(), controls().ButtonUndo);
     EXPECT_EQ(form->Game.MoveCount, 1);
 }
 
@@ -133,15 +133,15 @@ TEST_F(Controls, TheLastUndoLeavesTheFocusOnTheWindowWhereKeysGoNowhere)
     clickCell(44);
     clickCell(46), clickCell(44);
     clickCell(43), clickCell(45);
-    clickWidget(form->ButtonUndo);
-    clickWidget(form->ButtonUndo); // the button is disabled while it holds the focus
+    clickWidget(controls().ButtonUndo);
+    clickWidget(controls().ButtonUndo); // the button is disabled while it holds the focus
     ASSERT_EQ(form->Game.MoveCount, 0);
-    ASSERT_FALSE(form->ButtonUndo->isEnabled());
+    ASSERT_FALSE(controls().ButtonUndo->isEnabled());
 
     EXPECT_EQ(focus(), form.get()) << (focus() ? focus()->objectName().toStdString() : "no focus");
     QTest::keyClick(window(), 'x');
     QTest::keyClick(window(), Qt::Key_Space);
-    EXPECT_EQ(form->MemoKifu->toPlainText(), QString()) << "nothing typed into the record";
+    EXPECT_EQ(controls().MemoKifu->toPlainText(), QString()) << "nothing typed into the record";
     EXPECT_EQ(focus(), form.get());
 
     // Nor does the record box get it when the player comes back to the
@@ -161,8 +161,8 @@ TEST_F(Controls, AChosenPegTakesTheFocusOutOfThePanelOntoTheWindow)
     clickCell(44);
     clickCell(46), clickCell(44);
     clickCell(43), clickCell(45);
-    clickWidget(form->ButtonUndo);
-    ASSERT_EQ(focus(), form->ButtonUndo);
+    clickWidget(controls().ButtonUndo);
+    ASSERT_EQ(focus(), controls().ButtonUndo);
     clickCell(43); // a peg chosen: the panel locks while the button holds the focus
     ASSERT_EQ(form->Game.State, game::TPlayState::stSelectTarget);
 
@@ -176,7 +176,7 @@ TEST_F(Controls, AChosenPegTakesTheFocusOutOfThePanelOntoTheWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_EQ(focus(), form.get()) << (focus() ? focus()->objectName().toStdString() : "no focus");
     QTest::keyClick(window(), 'x');
-    EXPECT_EQ(form->MemoKifu->toPlainText().count(QLatin1Char('x')), 0) << "nothing typed into the record";
+    EXPECT_EQ(controls().MemoKifu->toPlainText().count(QLatin1Char('x')), 0) << "nothing typed into the record";
 }
 
 TEST_F(Controls, EnterAndReturnPressTheFocusedButtonOnceButNotThroughTheLock)
@@ -187,20 +187,20 @@ TEST_F(Controls, EnterAndReturnPressTheFocusedButtonOnceButNotThroughTheLock)
     clickCell(43), clickCell(45);
     clickCell(24), clickCell(44);
     clickCell(45), clickCell(43);
-    clickWidget(form->ButtonUndo);
+    clickWidget(controls().ButtonUndo);
     ASSERT_EQ(form->Game.MoveCount, 3);
     QTest::keyClick(window(), Qt::Key_Return);
     EXPECT_EQ(form->Game.MoveCount, 2);
     QTest::keyClick(window(), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(form->Game.MoveCount, 1);
-    ASSERT_EQ(focus(), form->ButtonUndo);
+    ASSERT_EQ(focus(), controls().ButtonUndo);
 
     // A peg chosen locks the panel around the buttons: no key reaches
     // them, not even one sent to a button itself.
     clickCell(43);
     ASSERT_EQ(form->Game.State, TPlayState::stSelectTarget);
     QTest::keyClick(window(), Qt::Key_Return);
-    for (QWidget* button : {form->ButtonStart, form->ButtonUndo, form->ButtonClose})
+    for (QWidget* button : {controls().ButtonStart, controls().ButtonUndo, controls().ButtonClose})
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(button, key);
     EXPECT_EQ(form->Game.State, TPlayState::stSelectTarget) << "no restart";
@@ -215,7 +215,7 @@ TEST_F(Controls, EnterAndReturnPressTheFocusedButtonOnceButNotThroughTheLock)
 TEST_F(Controls, ANewRecordLineEndsThePlayersSelectionAndTakesTheCaret)
 {
     startActive();
-    auto* memo = form->MemoKifu;
+    auto* memo = controls().MemoKifu;
     clickCell(44);
     clickCell(46), clickCell(44);
     memo->setFocus();
@@ -241,7 +241,7 @@ TEST_F(Controls, ANewRecordLineEndsThePlayersSelectionAndTakesTheCaret)
 TEST_F(Controls, SpaceOnTheColouringListFlipsTheCurrentOptionAndRedraws)
 {
     startActive();
-    auto* list = form->CheckListBoxIro;
+    auto* list = controls().CheckListBoxIro;
     ASSERT_EQ(list->currentItem(), 0);
     list->setFocus();
     QTest::keyClick(window(), Qt::Key_Space);
@@ -255,7 +255,7 @@ TEST_F(Controls, SpaceOnTheColouringListFlipsTheCurrentOptionAndRedraws)
 TEST_F(Controls, TheRecordBoxsOwnUndoLeavesTheRecordAlone)
 {
     startActive();
-    auto* memo = form->MemoKifu;
+    auto* memo = controls().MemoKifu;
     clickCell(44);
     clickCell(46), clickCell(44);
     clickCell(43), clickCell(45);
@@ -266,7 +266,7 @@ TEST_F(Controls, TheRecordBoxsOwnUndoLeavesTheRecordAlone)
     EXPECT_EQ(memo->lineCount(), 2);
     EXPECT_EQ(memo->line(1), " 2) 43 → 45");
 
-    clickWidget(form->ButtonUndo);
+    clickWidget(controls().ButtonUndo);
     ASSERT_EQ(memo->lineCount(), 1);
     memo->setFocus();
     QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
@@ -308,9 +308,9 @@ TEST_F(Controls, EveryTextAPlayerCanReachIsJapanese)
     }
 
     PopupMenuProbe recordMenu;
-    rightClick(form->MemoKifu->viewport());
+    rightClick(controls().MemoKifu->viewport());
     PopupMenuProbe scrollMenu;
-    rightClick(form->MemoKifu->verticalScrollBar());
+    rightClick(controls().MemoKifu->verticalScrollBar());
     // Undo, Redo, Cut, Copy, Paste, Delete, Select All; and Scroll here,
     // Top, Bottom, Page up, Page down, Scroll up, Scroll down.
     ASSERT_EQ(recordMenu.seen().items.size(), 7);
@@ -353,8 +353,8 @@ TEST_F(Controls, MessageBoxesAreModalDialogsOfTheMainWindowCentredOnTheScreen)
     }
     {
         ModalBoxProbe probe;
-        form->RadioGroupGoal->setItemIndex(-1);
-        clickWidget(form->ButtonStart); // a fault: the error box
+        controls().RadioGroupGoal->setItemIndex(-1);
+        clickWidget(controls().ButtonStart); // a fault: the error box
         SCOPED_TRACE("error box");
         EXPECT_EQ(probe.seen().text, "範囲チェックエラー.");
         expectDialogOfTheWindow(probe.seen());

@@ -73,7 +73,7 @@ protected:
         for (const int cell : cells) {
             const game::TCellSquare s = game::cellSquare(static_cast<game::TCellIndex>(cell));
             const QRect square = QRect(worldToSurface(s.Left, s.Top), worldToSurface(s.Right, s.Bottom)).normalized();
-            squares += inWindow(form->Image, square.adjusted(-1, -1, 1, 1));
+            squares += inWindow(controls().Image, square.adjusted(-1, -1, 1, 1));
         }
         return squares;
     }
@@ -81,9 +81,9 @@ protected:
     // Where a caption of the guide strip stands.
     QRect guideText(const QString& caption) const
     {
-        const toolkit::TPanel* guide = form->PanelGuide;
+        const toolkit::TPanel* guide = controls().PanelGuide;
         const QRect box = guide->fontMetrics().boundingRect(guide->contentsRect(), Qt::AlignCenter, caption);
-        return inWindow(form->PanelGuide, box);
+        return inWindow(controls().PanelGuide, box);
     }
 
     // Checks that the guide strip was painted where its old and its new
@@ -91,9 +91,9 @@ protected:
     // take the couple of pixels a glyph may reach past its advance.
     void expectGuideTextRepainted(const QRegion& painted, const QString& old) const
     {
-        const QRect texts = guideText(old) | guideText(form->PanelGuide->caption());
+        const QRect texts = guideText(old) | guideText(controls().PanelGuide->caption());
         EXPECT_TRUE(painted.contains(texts));
-        const QRect strip = inWindow(form->PanelGuide, form->PanelGuide->contentsRect());
+        const QRect strip = inWindow(controls().PanelGuide, controls().PanelGuide->contentsRect());
         const QRect band(texts.left() - 2, strip.top(), texts.width() + 4, strip.height());
         EXPECT_EQ(painted - (band & strip), QRegion());
     }
@@ -121,37 +121,37 @@ TEST_F(Repaint, AChosenPegAndItsJumpRepaintTheirCellsAndTheTextsThatChanged)
     clickCell(24);
     clickCell(44);
     settle();
-    const QString guideBefore = form->PanelGuide->caption();
+    const QString guideBefore = controls().PanelGuide->caption();
 
     {
         PaintRecorder paints(form.get());
         clickCell(32);
         settle();
-        EXPECT_EQ(paints.painted[form->Image], cellSquares({32}));
+        EXPECT_EQ(paints.painted[controls().Image], cellSquares({32}));
         // The caption asks for the jump's target now.
-        ASSERT_NE(form->PanelGuide->caption(), guideBefore);
-        expectGuideTextRepainted(paints.painted[form->PanelGuide], guideBefore);
+        ASSERT_NE(controls().PanelGuide->caption(), guideBefore);
+        expectGuideTextRepainted(paints.painted[controls().PanelGuide], guideBefore);
         // The right-hand panel was closed to input: nothing of it is seen
         // to change.
-        expectNothingElsePainted(paints, {form->Image, form->PanelGuide});
+        expectNothingElsePainted(paints, {controls().Image, controls().PanelGuide});
     }
-    const QString guideChosen = form->PanelGuide->caption();
-    const int recordLines = form->MemoKifu->lineCount();
+    const QString guideChosen = controls().PanelGuide->caption();
+    const int recordLines = controls().MemoKifu->lineCount();
     {
         PaintRecorder paints(form.get());
         clickCell(34);
         settle();
-        ASSERT_EQ(form->MemoKifu->lineCount(), recordLines + 1);
-        EXPECT_EQ(paints.painted[form->Image], cellSquares({32, 33, 34}));
-        expectGuideTextRepainted(paints.painted[form->PanelGuide], guideChosen);
+        ASSERT_EQ(controls().MemoKifu->lineCount(), recordLines + 1);
+        EXPECT_EQ(paints.painted[controls().Image], cellSquares({32, 33, 34}));
+        expectGuideTextRepainted(paints.painted[controls().PanelGuide], guideChosen);
         // The record box shows its new line, within its own bounds.
         QRegion record;
         for (const auto& [w, region] : paints.painted)
-            if (w == form->MemoKifu || form->MemoKifu->isAncestorOf(w))
+            if (w == controls().MemoKifu || controls().MemoKifu->isAncestorOf(w))
                 record += region;
         // Its new line across the box; the scroll bar looks the same while
         // every line fits.
-        toolkit::TMemo* memo = form->MemoKifu;
+        toolkit::TMemo* memo = controls().MemoKifu;
         ASSERT_EQ(memo->verticalScrollBar()->maximum(), 0);
         const QRect caret = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(recordLines)));
         const QRect newLine = inWindow(memo->viewport(), QRect(0, caret.top(), memo->viewport()->width(), caret.height()));
@@ -166,7 +166,7 @@ TEST_F(Repaint, AChosenPegAndItsJumpRepaintTheirCellsAndTheTextsThatChanged)
         } else {
             EXPECT_EQ(record, QRegion(newLine));
         }
-        expectNothingElsePainted(paints, {form->Image, form->PanelGuide, form->MemoKifu}, form->MemoKifu);
+        expectNothingElsePainted(paints, {controls().Image, controls().PanelGuide, controls().MemoKifu}, controls().MemoKifu);
     }
 }
 

@@ -7,6 +7,7 @@
 // PEG_SOAK_EVENTS sets the number of events (a long run prints the resident
 // memory at its start and end), PEG_SOAK_SEED the seed.
 #include "app/TFormMain.h"
+#include "app/FormControls.h"
 #include "app/BoxCloser.h"
 #include "game/AcceptedClicks.h"
 #include "game/Solvable.h"
@@ -105,14 +106,14 @@ protected:
             if (s->size().width() * s->size().height() > screen->size().width() * screen->size().height())
                 screen = s;
         form.setScreen(screen);
-        form.Show();
+        form.placeAndShow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        ASSERT_NE(form.Image, nullptr);
+        ASSERT_NE(controls().Image, nullptr);
         // The glyph of a peg must cover its cell's centre for the picture
         // check: at the start-up zoom it is tens of pixels wide.
-        ASSERT_GE(form.Image->UnitSize, 20);
+        ASSERT_GE(controls().Image->UnitSize, 20);
         noJumps = form.Game.Board;
-        chrome = form.size() - form.Image->size();
+        chrome = form.size() - controls().Image->size();
     }
 
     void TearDown() override
@@ -126,22 +127,22 @@ protected:
     int randomInt(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
     bool chance(int percent) { return randomInt(1, 100) <= percent; }
 
-    QPoint surfaceToWindow(QPoint p) const { return form.Image->mapTo(&form, p); }
+    QPoint surfaceToWindow(QPoint p) const { return controls().Image->mapTo(&form, p); }
     QPoint centreOf(const QWidget* w) const { return w->mapTo(&form, w->rect().center()); }
 
     QPoint cellCentre(int cell) const
     {
         int32_t px = 0, py = 0;
-        form.Image->WorldToPixel(2 * (cell % 10) - 8, 2 * (cell / 10) - 8, px, py);
+        controls().Image->WorldToPixel(2 * (cell % 10) - 8, 2 * (cell / 10) - 8, px, py);
         return {px, py};
     }
 
-    bool inMemo(QPoint windowPos) const { return form.MemoKifu->geometry().contains(windowPos); }
+    bool inMemo(QPoint windowPos) const { return controls().MemoKifu->geometry().contains(windowPos); }
 
     // The close button would end the soak: presses keep off it.
     QPoint avoidClose(QPoint p) const
     {
-        const QRect close(form.ButtonClose->mapTo(&form, QPoint(0, 0)), form.ButtonClose->size());
+        const QRect close(controls().ButtonClose->mapTo(&form, QPoint(0, 0)), controls().ButtonClose->size());
         if (close.adjusted(-2, -2, 2, 2).contains(p))
             p.ry() -= close.height() + 8;
         return p;
@@ -233,15 +234,15 @@ protected:
             const int cell = cellToClick();
             QPoint p = cellCentre(cell);
             if (chance(30)) // anywhere in the cell, borders included
-                p += QPoint(randomInt(-form.Image->UnitSize, form.Image->UnitSize),
-                            randomInt(-form.Image->UnitSize, form.Image->UnitSize));
+                p += QPoint(randomInt(-controls().Image->UnitSize, controls().Image->UnitSize),
+                            randomInt(-controls().Image->UnitSize, controls().Image->UnitSize));
             click(surfaceToWindow(p));
             return "click on cell " + std::to_string(cell);
         }
         if (kind <= 67) {
             // A press, a wander, a release: on the window or far past it.
             const Qt::MouseButton button = chance(80) ? Qt::LeftButton : chance(50) ? Qt::RightButton : Qt::MiddleButton;
-            QPoint from = chance(50) ? surfaceToWindow({randomInt(0, form.Image->width()), randomInt(0, form.Image->height())})
+            QPoint from = chance(50) ? surfaceToWindow({randomInt(0, controls().Image->width()), randomInt(0, controls().Image->height())})
                                      : anywhere();
             // Right and middle buttons bring up the record box's menu and
             // paste: the box is the player's to edit, so they keep off it.
@@ -260,29 +261,29 @@ protected:
                 + std::to_string(to.x()) + "," + std::to_string(to.y()) + ")";
         }
         if (kind <= 69) {
-            const auto items = form.RadioGroupGoal->findChildren<QRadioButton*>();
+            const auto items = controls().RadioGroupGoal->findChildren<QRadioButton*>();
             const int i = randomInt(0, static_cast<int>(items.size()) - 1);
             click(centreOf(items[i]));
             return "start position " + std::to_string(i);
         }
         if (kind <= 74) {
             const int i = randomInt(0, 2);
-            const QWidget* view = form.CheckListBoxIro->viewport();
-            const QRect r = form.CheckListBoxIro->visualItemRect(form.CheckListBoxIro->item(i));
+            const QWidget* view = controls().CheckListBoxIro->viewport();
+            const QRect r = controls().CheckListBoxIro->visualItemRect(controls().CheckListBoxIro->item(i));
             click(view->mapTo(&form, r.center()));
             return "colouring " + std::to_string(i);
         }
         if (kind <= 75) {
-            click(centreOf(form.ButtonStart));
+            click(centreOf(controls().ButtonStart));
             return "start";
         }
         if (kind <= 81) {
-            click(centreOf(form.ButtonUndo));
+            click(centreOf(controls().ButtonUndo));
             return "undo";
         }
         if (kind <= 83) {
-            for (int i = 0; i < 36 && form.ButtonUndo->isEnabled(); ++i)
-                click(centreOf(form.ButtonUndo));
+            for (int i = 0; i < 36 && controls().ButtonUndo->isEnabled(); ++i)
+                click(centreOf(controls().ButtonUndo));
             return "undo all";
         }
         if (kind <= 90) {
@@ -318,7 +319,7 @@ protected:
         static constexpr Qt::Key memoKeys[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
                                                Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
         const QWidget* focus = form.focusWidget();
-        const bool memo = focus && (focus == form.MemoKifu || form.MemoKifu->isAncestorOf(focus));
+        const bool memo = focus && (focus == controls().MemoKifu || controls().MemoKifu->isAncestorOf(focus));
         const Qt::Key key = memo ? memoKeys[randomInt(0, static_cast<int>(std::size(memoKeys)) - 1)]
                                  : anyKeys[randomInt(0, static_cast<int>(std::size(anyKeys)) - 1)];
         QTest::keyClick(window(), key);
@@ -328,7 +329,7 @@ protected:
     // The game's invariants and the picture, after one event.
     void check(TPlayState before, size_t messagesBefore)
     {
-        const int position = form.RadioGroupGoal->itemIndex();
+        const int position = controls().RadioGroupGoal->itemIndex();
         ASSERT_GE(position, 0);
         ASSERT_LT(position, game::kStartPositionCount);
         const auto& start = game::StartPositions[position];
@@ -340,16 +341,16 @@ protected:
         ASSERT_EQ(form.Game.PegCount, pegs);
         ASSERT_LE(form.Game.MoveCount, 35);
 
-        ASSERT_EQ(form.MemoKifu->lineCount(), form.Game.MoveCount);
+        ASSERT_EQ(controls().MemoKifu->lineCount(), form.Game.MoveCount);
         for (int k = 1; k <= form.Game.MoveCount; ++k)
-            ASSERT_EQ(form.MemoKifu->line(k - 1).toStdString(),
+            ASSERT_EQ(controls().MemoKifu->line(k - 1).toStdString(),
                       game::recordLine(k, form.Game.Moves[k].From, form.Game.Moves[k].To));
 
-        ASSERT_EQ(form.ButtonUndo->isEnabled(), form.Game.MoveCount > 0);
-        ASSERT_EQ(form.PanelMain->isInputEnabled(), form.Game.State != TPlayState::stSelectTarget);
+        ASSERT_EQ(controls().ButtonUndo->isEnabled(), form.Game.MoveCount > 0);
+        ASSERT_EQ(controls().PanelMain->isInputEnabled(), form.Game.State != TPlayState::stSelectTarget);
         const char* guide = game::guideTextOf(form.Game.State);
         ASSERT_NE(guide, nullptr) << "State holds no state";
-        ASSERT_EQ(form.PanelGuide->caption().toStdString(), guide);
+        ASSERT_EQ(controls().PanelGuide->caption().toStdString(), guide);
 
         // With no jump made the board is the start, the start less the peg
         // taken off first, or, after undoing every jump, what it was before.
@@ -382,9 +383,9 @@ protected:
         // middle on a half pixel (an odd size before) rounds to.
         if (recentred) {
             int32_t px = 0, py = 0;
-            form.Image->WorldToPixel(recentred->x(), recentred->y(), px, py);
-            ASSERT_LE(std::abs(px - form.Image->width() / 2), 1) << "surface width " << form.Image->width();
-            ASSERT_LE(std::abs(py - form.Image->height() / 2), 1) << "surface height " << form.Image->height();
+            controls().Image->WorldToPixel(recentred->x(), recentred->y(), px, py);
+            ASSERT_LE(std::abs(px - controls().Image->width() / 2), 1) << "surface width " << controls().Image->width();
+            ASSERT_LE(std::abs(py - controls().Image->height() / 2), 1) << "surface height " << controls().Image->height();
             recentred.reset();
         }
 
@@ -399,7 +400,7 @@ protected:
     // where there is a peg, the cell's own colours where there is none.
     void checkPicture()
     {
-        const toolkit::TCanvas& canvas = form.Image->canvas();
+        const toolkit::TCanvas& canvas = controls().Image->canvas();
         for (int i = game::kFirstPlayableCell; i <= game::kLastPlayableCell; ++i) {
             if (form.Game.Board[i] == TCellState::csOutside)
                 continue;
@@ -414,18 +415,20 @@ protected:
             // The colourings checked now decide the one colour to expect.
             if (form.Game.Board[i] == TCellState::csPeg) {
                 const TColor peg = chosen && highlightKept  ? toolkit::clRed
-                    : form.CheckListBoxIro->isChecked(0) ? kPegByParity[(r % 2) * 2 + c % 2]
+                    : controls().CheckListBoxIro->isChecked(0) ? kPegByParity[(r % 2) * 2 + c % 2]
                                                          : toolkit::clNavy;
                 ASSERT_EQ(shown, peg) << "peg at " << i << " shows " << std::hex << shown;
             } else {
-                const TColor cell = form.CheckListBoxIro->isChecked(1) ? kTintByDownLeft[(r + c + 1) % 3]
+                const TColor cell = controls().CheckListBoxIro->isChecked(1) ? kTintByDownLeft[(r + c + 1) % 3]
                                                                        : toolkit::clWhite;
-                const bool hatched = form.CheckListBoxIro->isChecked(2) && onDiagCrossHatch(p.x(), p.y());
+                const bool hatched = controls().CheckListBoxIro->isChecked(2) && onDiagCrossHatch(p.x(), p.y());
                 const TColor hole = hatched ? kHatchByDownRight[(2 * r + c) % 3] : cell;
                 ASSERT_EQ(shown, hole) << "hole at " << i << " shows " << std::hex << shown;
             }
         }
     }
+
+    FormControls controls() const { return FormControls(form); }
 
     TFormMain form;
     BoxCloser closer;

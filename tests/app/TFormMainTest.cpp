@@ -34,67 +34,67 @@ TEST_F(MainWindow, LayoutAtTheNormalSize)
         QWidget* widget;
         QRect geometry;
     } placements[] = {
-        {form->MemoKifu, {0, 0, 153, 535}},
-        {form->PanelImage, {153, 0, 623, 535}},
-        {form->PanelMain, {776, 0, 134, 535}},
+        {controls().MemoKifu, {0, 0, 153, 535}},
+        {controls().PanelImage, {153, 0, 623, 535}},
+        {controls().PanelMain, {776, 0, 134, 535}},
         // Inside the panels' one-pixel bevels.
-        {form->PanelGuide, {1, 493, 621, 41}},
-        {form->Image, {1, 1, 621, 492}},
-        {form->RadioGroupGoal, {1, 1, 132, 152}},
-        {form->PanelIro, {1, 153, 132, 80}},
-        {form->LabelIro, {1, 1, 130, 24}},
-        {form->CheckListBoxIro, {1, 25, 130, 48}},
-        {form->ButtonStart, {16, 272, 100, 28}},
-        {form->ButtonUndo, {16, 315, 100, 28}},
-        {form->PanelClose, {1, 460, 132, 74}},
-        {form->ButtonClose, {20, 41, 96, 30}},
+        {controls().PanelGuide, {1, 493, 621, 41}},
+        {controls().Image, {1, 1, 621, 492}},
+        {controls().RadioGroupGoal, {1, 1, 132, 152}},
+        {controls().PanelIro, {1, 153, 132, 80}},
+        {controls().LabelIro, {1, 1, 130, 24}},
+        {controls().CheckListBoxIro, {1, 25, 130, 48}},
+        {controls().ButtonStart, {16, 272, 100, 28}},
+        {controls().ButtonUndo, {16, 315, 100, 28}},
+        {controls().PanelClose, {1, 460, 132, 74}},
+        {controls().ButtonClose, {20, 41, 96, 30}},
     };
     for (const auto& p : placements)
         EXPECT_EQ(p.widget->geometry(), p.geometry) << p.widget->objectName().toStdString();
 
-    EXPECT_EQ(form->RadioGroupGoal->title(), "どこから");
+    EXPECT_EQ(controls().RadioGroupGoal->title(), "どこから");
     const char* goals[] = {"先頭から", "通過点１から", "通過点２から", "通過点３から", "通過点４から", "変形版"};
-    ASSERT_EQ(form->RadioGroupGoal->count(), 6);
+    ASSERT_EQ(controls().RadioGroupGoal->count(), 6);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(form->RadioGroupGoal->itemText(i), QString::fromUtf8(goals[i]));
-    EXPECT_EQ(form->RadioGroupGoal->itemIndex(), 0);
-    EXPECT_EQ(form->LabelIro->text(), " 色分け");
+        EXPECT_EQ(controls().RadioGroupGoal->itemText(i), QString::fromUtf8(goals[i]));
+    EXPECT_EQ(controls().RadioGroupGoal->itemIndex(), 0);
+    EXPECT_EQ(controls().LabelIro->text(), " 色分け");
     const char* colourings[] = {"ペグ", "マス左下がり", "マス右下がり"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(form->CheckListBoxIro->item(i)->text(), QString::fromUtf8(colourings[i]));
-        EXPECT_FALSE(form->CheckListBoxIro->isChecked(i));
+        EXPECT_EQ(controls().CheckListBoxIro->item(i)->text(), QString::fromUtf8(colourings[i]));
+        EXPECT_FALSE(controls().CheckListBoxIro->isChecked(i));
     }
-    EXPECT_EQ(form->CheckListBoxIro->currentItem(), 0) << "made current at start";
-    EXPECT_EQ(form->ButtonStart->text(), "開始");
-    EXPECT_EQ(form->ButtonUndo->text(), "一手戻る");
-    EXPECT_FALSE(form->ButtonUndo->isEnabled());
-    EXPECT_EQ(form->ButtonClose->text(), "終了");
+    EXPECT_EQ(controls().CheckListBoxIro->currentItem(), 0) << "made current at start";
+    EXPECT_EQ(controls().ButtonStart->text(), "開始");
+    EXPECT_EQ(controls().ButtonUndo->text(), "一手戻る");
+    EXPECT_FALSE(controls().ButtonUndo->isEnabled());
+    EXPECT_EQ(controls().ButtonClose->text(), "終了");
     // Not tab stops, but a click gives them the focus.
-    for (QPushButton* b : {form->ButtonStart, form->ButtonUndo, form->ButtonClose})
+    for (QPushButton* b : {controls().ButtonStart, controls().ButtonUndo, controls().ButtonClose})
         EXPECT_EQ(b->focusPolicy(), Qt::ClickFocus);
-    EXPECT_EQ(form->PanelGuide->caption(), "最初に取り除くペグを選んでください");
-    EXPECT_TRUE(form->MemoKifu->document()->isEmpty());
+    EXPECT_EQ(controls().PanelGuide->caption(), "最初に取り除くペグを選んでください");
+    EXPECT_TRUE(controls().MemoKifu->document()->isEmpty());
 
-    EXPECT_EQ(QFontInfo(form->MemoKifu->font()).family(), "IPAGothic");
+    EXPECT_EQ(QFontInfo(controls().MemoKifu->font()).family(), "IPAGothic");
     EXPECT_EQ(QFontInfo(form->font()).family(), "IPAPGothic");
-    EXPECT_EQ(QFontInfo(form->PanelGuide->font()).pixelSize(), 19);
-    EXPECT_TRUE(form->ButtonClose->font().bold());
+    EXPECT_EQ(QFontInfo(controls().PanelGuide->font()).pixelSize(), 19);
+    EXPECT_TRUE(controls().ButtonClose->font().bold());
 }
 
 TEST_F(MainWindow, StartFitsTheZoomToTheMaximisedSurfaceAndCentresTheBoard)
 {
     start();
     // The maximised board area is 1631 by 1037 pixels: 49, clamped to 40.
-    EXPECT_EQ(form->TrackBarUnit->position(), 40);
-    EXPECT_EQ(form->Image->UnitSize, 40);
-    EXPECT_EQ(form->Image->canvas().fontSize(), 40);
-    EXPECT_EQ(form->Image->picture().size(), QSize(1631, 1037));
+    EXPECT_EQ(controls().TrackBarUnit->position(), 40);
+    EXPECT_EQ(controls().Image->UnitSize, 40);
+    EXPECT_EQ(controls().Image->canvas().fontSize(), 40);
+    EXPECT_EQ(controls().Image->picture().size(), QSize(1631, 1037));
     // World (0, 0), the centre hole, sits at the middle of the surface.
     // The maximised width is odd, so the centre lies on a half pixel and
     // may round one pixel to the left.
     EXPECT_LE(std::abs(cellCentre(44).x() - 621 / 2), 1);
     EXPECT_EQ(cellCentre(44).y(), 492 / 2);
-    EXPECT_EQ(form->Image->canvas().pixel(621 / 2, 492 / 2), toolkit::clNavy);
+    EXPECT_EQ(controls().Image->canvas().pixel(621 / 2, 492 / 2), toolkit::clNavy);
     EXPECT_EQ(form->Game.State, TPlayState::stRemoveFirst);
     EXPECT_EQ(form->Game.PegCount, 33);
 }
@@ -102,10 +102,10 @@ TEST_F(MainWindow, StartFitsTheZoomToTheMaximisedSurfaceAndCentresTheBoard)
 TEST_F(MainWindow, SmallerSideOf429KeepsZoom20AndTheFirstFontSize)
 {
     start(Screen::Small);
-    EXPECT_EQ(form->TrackBarUnit->position(), 20);
-    EXPECT_EQ(form->Image->UnitSize, 20);
-    EXPECT_EQ(form->Image->canvas().fontSize(), 12) << "no zoom change ran";
-    EXPECT_EQ(form->Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
+    EXPECT_EQ(controls().TrackBarUnit->position(), 20);
+    EXPECT_EQ(controls().Image->UnitSize, 20);
+    EXPECT_EQ(controls().Image->canvas().fontSize(), 12) << "no zoom change ran";
+    EXPECT_EQ(controls().Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
 }
 
 TEST_F(MainWindow, FitUnitFollowsTheSmallerSideWithinThreeToForty)
@@ -119,11 +119,11 @@ TEST_F(MainWindow, FitUnitFollowsTheSmallerSideWithinThreeToForty)
         // The surface takes the client area beside the record and the
         // panel, above the guide strip, inside the one-pixel bevel.
         form->resize(c.width + 153 + 134 + 2, c.height + 41 + 2);
-        ASSERT_EQ(form->Image->size(), QSize(c.width, c.height));
+        ASSERT_EQ(controls().Image->size(), QSize(c.width, c.height));
         form->FitUnit();
-        EXPECT_EQ(form->TrackBarUnit->position(), c.zoom);
-        EXPECT_EQ(form->Image->UnitSize, c.zoom);
-        EXPECT_EQ(form->Image->canvas().fontSize(), c.zoom);
+        EXPECT_EQ(controls().TrackBarUnit->position(), c.zoom);
+        EXPECT_EQ(controls().Image->UnitSize, c.zoom);
+        EXPECT_EQ(controls().Image->canvas().fontSize(), c.zoom);
     }
 }
 
@@ -136,9 +136,9 @@ TEST_F(MainWindow, ResizeKeepsTheCentreWorldPointAtTheMiddle)
         const double centreX = form->CenterX;
         const double centreY = form->CenterY;
         const QPoint boardBefore = cellCentre(44);
-        const QSize surfaceBefore = form->Image->size();
+        const QSize surfaceBefore = controls().Image->size();
         form->resize(size);
-        const QSize surface = form->Image->size();
+        const QSize surface = controls().Image->size();
         ASSERT_NE(surface, surfaceBefore);
         // It lands on the new middle pixel, give or take the pixel that a
         // point on a half pixel rounds to.
@@ -150,25 +150,25 @@ TEST_F(MainWindow, ResizeKeepsTheCentreWorldPointAtTheMiddle)
         const QPoint moved = cellCentre(44) - boardBefore;
         EXPECT_LE(std::abs(moved.x() - (surface.width() - surfaceBefore.width()) / 2), 1) << size.width();
         EXPECT_LE(std::abs(moved.y() - (surface.height() - surfaceBefore.height()) / 2), 1) << size.height();
-        EXPECT_EQ(form->Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
-        EXPECT_EQ(form->Image->UnitSize, 40) << "the zoom does not follow";
+        EXPECT_EQ(controls().Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
+        EXPECT_EQ(controls().Image->UnitSize, 40) << "the zoom does not follow";
     }
 }
 
 TEST_F(MainWindow, ThePictureGrowsWhenTheSurfaceOutgrowsIt)
 {
     start(Screen::Small);
-    const QSize made = form->Image->picture().size();
+    const QSize made = controls().Image->picture().size();
     // Made at the small screen's maximised board area, 429 by 430, then
     // grown to the normal window's 621 by 492.
     EXPECT_EQ(made, QSize(621, 492));
     form->resize(1200, 900);
-    EXPECT_EQ(form->Image->picture().size(), form->Image->size());
+    EXPECT_EQ(controls().Image->picture().size(), controls().Image->size());
     form->resize(600, 400);
-    EXPECT_EQ(form->Image->picture().size(), QSize(1200 - 289, 900 - 43)) << "it never shrinks";
+    EXPECT_EQ(controls().Image->picture().size(), QSize(1200 - 289, 900 - 43)) << "it never shrinks";
     // The board is drawn in the grown part too: centred in the big surface.
     form->resize(1200, 900);
-    EXPECT_EQ(form->Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
+    EXPECT_EQ(controls().Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
     EXPECT_GT(cellCentre(44).x(), 429);
 }
 
@@ -182,14 +182,14 @@ TEST_F(MainWindow, RightAfterTheStartTheWholeSurfaceShowsTheRedrawnBoard)
     for (const QSize screen : {QSize(1920, 1080), QSize(900, 700), QSize(1280, 520), QSize(720, 473), QSize(1024, 768)}) {
         SCOPED_TRACE(testing::Message() << "screen " << screen.width() << "x" << screen.height());
         start(screen);
-        ASSERT_EQ(form->Image->size(), QSize(621, 492));
-        const QImage shown = form->Image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(controls().Image->size(), QSize(621, 492));
+        const QImage shown = controls().Image->grab().toImage().convertToFormat(QImage::Format_RGB32);
         // Made at the maximised board area, grown where the normal one is larger.
-        EXPECT_EQ(form->Image->picture().size(),
+        EXPECT_EQ(controls().Image->picture().size(),
                   QSize(std::max(screen.width() - 289, 621), std::max(screen.height() - 43, 492)));
 
         form->RedrawBoard();
-        const QImage redrawn = form->Image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage redrawn = controls().Image->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), redrawn.size());
         int differing = 0;
         QPoint first(-1, -1);
@@ -208,8 +208,8 @@ TEST_F(MainWindow, RightAfterTheStartTheWholeSurfaceShowsTheRedrawnBoard)
 TEST_F(MainWindow, AWholeGameByMouseEndsInTheCongratulation)
 {
     start(Screen::Small);
-    clickWidget(form->RadioGroupGoal->findChildren<QAbstractButton*>()[4]);
-    ASSERT_EQ(form->RadioGroupGoal->itemIndex(), 4);
+    clickWidget(controls().RadioGroupGoal->findChildren<QAbstractButton*>()[4]);
+    ASSERT_EQ(controls().RadioGroupGoal->itemIndex(), 4);
     ASSERT_EQ(form->Game.PegCount, 11);
 
     const std::vector<std::pair<int, int>> jumps = {{34, 32}, {32, 52}, {44, 42}, {52, 54}, {54, 56},
@@ -220,10 +220,10 @@ TEST_F(MainWindow, AWholeGameByMouseEndsInTheCongratulation)
         clickCell(to);
         ASSERT_EQ(form->Game.State, TPlayState::stSelectPeg) << to;
     }
-    EXPECT_EQ(form->MemoKifu->lineCount(), 9);
-    EXPECT_EQ(form->MemoKifu->line(0), " 1) 34 → 32");
-    EXPECT_EQ(form->MemoKifu->line(8), " 9) 45 → 43");
-    EXPECT_TRUE(form->ButtonUndo->isEnabled());
+    EXPECT_EQ(controls().MemoKifu->lineCount(), 9);
+    EXPECT_EQ(controls().MemoKifu->line(0), " 1) 34 → 32");
+    EXPECT_EQ(controls().MemoKifu->line(8), " 9) 45 → 43");
+    EXPECT_TRUE(controls().ButtonUndo->isEnabled());
 
     clickCell(42);
     // While the message is open the guide is already blank and the panel
@@ -231,30 +231,30 @@ TEST_F(MainWindow, AWholeGameByMouseEndsInTheCongratulation)
     QString guideWhileOpen = "(not seen)";
     bool panelWhileOpen = true;
     ModalBoxProbe probe(Qt::Key_Enter, [&] {
-        guideWhileOpen = form->PanelGuide->caption();
-        panelWhileOpen = form->PanelMain->isInputEnabled();
+        guideWhileOpen = controls().PanelGuide->caption();
+        panelWhileOpen = controls().PanelMain->isInputEnabled();
     });
     clickCell(44);
     EXPECT_TRUE(probe.seen().opened);
     EXPECT_EQ(guideWhileOpen, "");
     EXPECT_FALSE(panelWhileOpen);
-    EXPECT_TRUE(form->PanelMain->isInputEnabled()) << "unlocked once the message is closed";
+    EXPECT_TRUE(controls().PanelMain->isInputEnabled()) << "unlocked once the message is closed";
     EXPECT_EQ(probe.seen().text, "　　お　め　で　と　う　　");
     EXPECT_EQ(probe.seen().title, toolkit::TApplication::title());
     EXPECT_EQ(probe.seen().icon, QMessageBox::NoIcon);
     EXPECT_EQ(probe.seen().buttons, QStringList{"OK"});
     EXPECT_EQ(form->Game.State, TPlayState::stGameOver);
-    EXPECT_EQ(form->PanelGuide->caption(), "");
+    EXPECT_EQ(controls().PanelGuide->caption(), "");
     EXPECT_EQ(form->Game.PegCount, 1);
     EXPECT_EQ(beeps, 0);
-    EXPECT_EQ(form->Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
-    EXPECT_EQ(form->Image->canvas().pixel(cellCentre(42).x(), cellCentre(42).y()), toolkit::clWhite);
+    EXPECT_EQ(controls().Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
+    EXPECT_EQ(controls().Image->canvas().pixel(cellCentre(42).x(), cellCentre(42).y()), toolkit::clWhite);
 }
 
 TEST_F(MainWindow, StuckGameBeepsTwiceConsolesAndUndoResumes)
 {
     start(Screen::Small);
-    clickWidget(form->RadioGroupGoal->findChildren<QAbstractButton*>()[4]);
+    clickWidget(controls().RadioGroupGoal->findChildren<QAbstractButton*>()[4]);
     clickCell(34), clickCell(14);
     clickCell(43), clickCell(23);
     clickCell(45);
@@ -262,8 +262,8 @@ TEST_F(MainWindow, StuckGameBeepsTwiceConsolesAndUndoResumes)
     QString guideWhileOpen = "(not seen)";
     bool panelWhileOpen = true;
     ModalBoxProbe probe(Qt::Key_Enter, [&] {
-        guideWhileOpen = form->PanelGuide->caption();
-        panelWhileOpen = form->PanelMain->isInputEnabled();
+        guideWhileOpen = controls().PanelGuide->caption();
+        panelWhileOpen = controls().PanelMain->isInputEnabled();
     });
     QTimer::singleShot(0, [&] { beepsWhenShown = beeps; });
     clickCell(25);
@@ -271,23 +271,23 @@ TEST_F(MainWindow, StuckGameBeepsTwiceConsolesAndUndoResumes)
     EXPECT_EQ(beepsWhenShown, 2);
     EXPECT_EQ(guideWhileOpen, "");
     EXPECT_FALSE(panelWhileOpen);
-    EXPECT_TRUE(form->PanelMain->isInputEnabled());
+    EXPECT_TRUE(controls().PanelMain->isInputEnabled());
     EXPECT_EQ(form->Game.State, TPlayState::stGameOver);
 
     clickCell(44);
     EXPECT_EQ(beeps, 2) << "clicks after the end do nothing";
 
-    clickWidget(form->ButtonUndo);
+    clickWidget(controls().ButtonUndo);
     EXPECT_EQ(form->Game.State, TPlayState::stSelectPeg);
-    EXPECT_EQ(form->MemoKifu->lineCount(), 2);
+    EXPECT_EQ(controls().MemoKifu->lineCount(), 2);
     EXPECT_EQ(form->Game.Board[45], TCellState::csPeg);
-    EXPECT_EQ(form->PanelGuide->caption(), "移動するペグを選んでください");
+    EXPECT_EQ(controls().PanelGuide->caption(), "移動するペグを選んでください");
 }
 
 TEST_F(MainWindow, ReleasesBesideTheGridAreOutsideClicks)
 {
     start(Screen::Small);
-    ASSERT_EQ(form->Image->UnitSize, 20);
+    ASSERT_EQ(controls().Image->UnitSize, 20);
     clickCell(44);
     ASSERT_EQ(form->Game.State, TPlayState::stSelectPeg);
     const auto board = form->Game.Board;
@@ -310,14 +310,14 @@ TEST_F(MainWindow, ReleasesBesideTheGridAreOutsideClicks)
     ASSERT_EQ(form->Game.State, TPlayState::stSelectTarget);
     clickSurface(worldToSurface(14, 0));
     EXPECT_EQ(form->Game.State, TPlayState::stSelectPeg);
-    EXPECT_EQ(form->Image->canvas().pixel(cellCentre(46).x(), cellCentre(46).y()), toolkit::clNavy);
+    EXPECT_EQ(controls().Image->canvas().pixel(cellCentre(46).x(), cellCentre(46).y()), toolkit::clNavy);
 }
 
 TEST_F(MainWindow, PressOnTheBoardReleasedOverTheRecordIsHandledThere)
 {
     start(Screen::Small);
     const QPoint onPeg = surfaceToWindow(cellCentre(44));
-    const QPoint overRecord = form->MemoKifu->geometry().center();
+    const QPoint overRecord = controls().MemoKifu->geometry().center();
     // Over the record box the release lies far left of the grid.
     QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, onPeg);
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, overRecord);
@@ -327,7 +327,7 @@ TEST_F(MainWindow, PressOnTheBoardReleasedOverTheRecordIsHandledThere)
 
     // A release over the record that still maps onto the grid acts on that
     // cell: with the board moved left, the record box covers column 1.
-    form->Image->SetOrigin(60, form->Image->Origin.Y);
+    controls().Image->SetOrigin(60, controls().Image->Origin.Y);
     const QPoint cell41 = surfaceToWindow(cellCentre(41));
     ASSERT_LT(cell41.x(), 153) << "cell 41 lies under the record box";
     QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, surfaceToWindow(cellCentre(44)));
@@ -342,18 +342,18 @@ TEST_F(MainWindow, RightHandPanelIgnoresInputWhileAPegIsChosen)
     clickCell(44);
     clickCell(46);
     ASSERT_EQ(form->Game.State, TPlayState::stSelectTarget);
-    clickWidget(form->ButtonStart);
-    clickWidget(form->RadioGroupGoal->findChildren<QAbstractButton*>()[2]);
-    clickWidget(form->ButtonClose);
+    clickWidget(controls().ButtonStart);
+    clickWidget(controls().RadioGroupGoal->findChildren<QAbstractButton*>()[2]);
+    clickWidget(controls().ButtonClose);
     EXPECT_EQ(form->Game.State, TPlayState::stSelectTarget);
-    EXPECT_EQ(form->RadioGroupGoal->itemIndex(), 0);
+    EXPECT_EQ(controls().RadioGroupGoal->itemIndex(), 0);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(form->ButtonStart->isEnabled()) << "not greyed";
+    EXPECT_TRUE(controls().ButtonStart->isEnabled()) << "not greyed";
 
     clickCell(44);
     EXPECT_EQ(form->Game.State, TPlayState::stSelectPeg);
-    clickWidget(form->ButtonUndo);
-    EXPECT_EQ(form->MemoKifu->lineCount(), 0);
+    clickWidget(controls().ButtonUndo);
+    EXPECT_EQ(controls().MemoKifu->lineCount(), 0);
     EXPECT_EQ(form->Game.State, TPlayState::stSelectPeg);
 }
 
@@ -361,47 +361,47 @@ TEST_F(MainWindow, StartPositionChoiceAndColouringOptions)
 {
     start(Screen::Small);
     clickCell(44), clickCell(46), clickCell(44);
-    ASSERT_EQ(form->MemoKifu->lineCount(), 1);
+    ASSERT_EQ(controls().MemoKifu->lineCount(), 1);
 
     // Choosing the selected position again leaves the game alone.
-    clickWidget(form->RadioGroupGoal->findChildren<QAbstractButton*>()[0]);
-    EXPECT_EQ(form->MemoKifu->lineCount(), 1);
+    clickWidget(controls().RadioGroupGoal->findChildren<QAbstractButton*>()[0]);
+    EXPECT_EQ(controls().MemoKifu->lineCount(), 1);
     // A different one starts a game at once.
-    clickWidget(form->RadioGroupGoal->findChildren<QAbstractButton*>()[5]);
+    clickWidget(controls().RadioGroupGoal->findChildren<QAbstractButton*>()[5]);
     EXPECT_EQ(form->Game.PegCount, 37);
-    EXPECT_EQ(form->MemoKifu->lineCount(), 0);
-    EXPECT_FALSE(form->ButtonUndo->isEnabled());
+    EXPECT_EQ(controls().MemoKifu->lineCount(), 0);
+    EXPECT_FALSE(controls().ButtonUndo->isEnabled());
 
     // Clicking an option's label flips its mark and redraws: pegs by parity.
-    auto* list = form->CheckListBoxIro;
+    auto* list = controls().CheckListBoxIro;
     const QRect pegItem = list->visualItemRect(list->item(0));
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
                       list->viewport()->mapTo(form.get(), pegItem.center() + QPoint(20, 0)));
     EXPECT_TRUE(list->isChecked(0));
-    EXPECT_EQ(form->Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clMaroon);
-    EXPECT_EQ(form->Image->canvas().pixel(cellCentre(45).x(), cellCentre(45).y()), toolkit::clGreen);
+    EXPECT_EQ(controls().Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clMaroon);
+    EXPECT_EQ(controls().Image->canvas().pixel(cellCentre(45).x(), cellCentre(45).y()), toolkit::clGreen);
 }
 
 TEST_F(MainWindow, AFaultInAHandlerShowsTheErrorBoxAndTheProgramGoesOn)
 {
     start(Screen::Small);
-    form->RadioGroupGoal->setItemIndex(-1);
+    controls().RadioGroupGoal->setItemIndex(-1);
     ModalBoxProbe probe;
-    clickWidget(form->ButtonStart);
+    clickWidget(controls().ButtonStart);
     EXPECT_EQ(probe.seen().text, "範囲チェックエラー.");
     EXPECT_EQ(probe.seen().icon, QMessageBox::Critical);
     EXPECT_EQ(probe.seen().title, toolkit::TApplication::title());
     EXPECT_EQ(form->Game.PegCount, 33) << "nothing changed";
 
-    form->RadioGroupGoal->setItemIndex(3);
-    clickWidget(form->ButtonStart);
+    controls().RadioGroupGoal->setItemIndex(3);
+    clickWidget(controls().ButtonStart);
     EXPECT_EQ(form->Game.PegCount, 16);
 }
 
 TEST_F(MainWindow, RecordBoxShowsTheNewestLineAndDeletesItsLastLine)
 {
     start(Screen::Small);
-    auto* memo = form->MemoKifu;
+    auto* memo = controls().MemoKifu;
     for (int i = 1; i <= 40; ++i)
         form->gameView().appendRecordLine(game::recordLine(i, 46, 44));
     EXPECT_EQ(memo->lineCount(), 40);
