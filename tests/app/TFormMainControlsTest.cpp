@@ -34,6 +34,26 @@ protected:
     }
 
     QWidget* focus() const { return QApplication::focusWidget(); }
+
+    // The first peg off the centre, a jump onto it and a second jump,
+    // leaving two to take back.
+    void makeTwoJumps()
+    {
+        clickCell(44);
+        clickCell(46), clickCell(44);
+        clickCell(43), clickCell(45);
+    }
+
+    // The player goes to another window and comes back to this one.
+    void comeBackFromAnotherWindow()
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
     static bool inside(const QWidget* area, const QWidget* w) { return w && (w == area || area->isAncestorOf(w)); }
 
     void rightClick(QWidget* w)
@@ -130,9 +150,7 @@ TEST_F(Controls, AButtonTakesTheFocusWhenClickedAndTheLockDropsIt)
 TEST_F(Controls, TheLastUndoLeavesTheFocusOnTheWindowWhereKeysGoNowhere)
 {
     startActive();
-    clickCell(44);
-    clickCell(46), clickCell(44);
-    clickCell(43), clickCell(45);
+    makeTwoJumps();
     clickWidget(controls().ButtonUndo);
     clickWidget(controls().ButtonUndo); // the button is disabled while it holds the focus
     ASSERT_EQ(form->Game.MoveCount, 0);
@@ -146,21 +164,14 @@ TEST_F(Controls, TheLastUndoLeavesTheFocusOnTheWindowWhereKeysGoNowhere)
 
     // Nor does the record box get it when the player comes back to the
     // window from another one.
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    comeBackFromAnotherWindow();
     EXPECT_EQ(focus(), form.get()) << (focus() ? focus()->objectName().toStdString() : "no focus");
 }
 
 TEST_F(Controls, AChosenPegTakesTheFocusOutOfThePanelOntoTheWindow)
 {
     startActive();
-    clickCell(44);
-    clickCell(46), clickCell(44);
-    clickCell(43), clickCell(45);
+    makeTwoJumps();
     clickWidget(controls().ButtonUndo);
     ASSERT_EQ(focus(), controls().ButtonUndo);
     clickCell(43); // a peg chosen: the panel locks while the button holds the focus
@@ -168,12 +179,7 @@ TEST_F(Controls, AChosenPegTakesTheFocusOutOfThePanelOntoTheWindow)
 
     EXPECT_EQ(focus(), form.get()) << (focus() ? focus()->objectName().toStdString() : "no focus");
     // Coming back from another window leaves it there, not on the record box.
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    comeBackFromAnotherWindow();
     EXPECT_EQ(focus(), form.get()) << (focus() ? focus()->objectName().toStdString() : "no focus");
     QTest::keyClick(window(), 'x');
     EXPECT_EQ(controls().MemoKifu->toPlainText().count(QLatin1Char('x')), 0) << "nothing typed into the record";
@@ -182,9 +188,7 @@ TEST_F(Controls, AChosenPegTakesTheFocusOutOfThePanelOntoTheWindow)
 TEST_F(Controls, EnterAndReturnPressTheFocusedButtonOnceButNotThroughTheLock)
 {
     startActive();
-    clickCell(44);
-    clickCell(46), clickCell(44);
-    clickCell(43), clickCell(45);
+    makeTwoJumps();
     clickCell(24), clickCell(44);
     clickCell(45), clickCell(43);
     clickWidget(controls().ButtonUndo);
@@ -256,9 +260,7 @@ TEST_F(Controls, TheRecordBoxsOwnUndoLeavesTheRecordAlone)
 {
     startActive();
     auto* memo = controls().MemoKifu;
-    clickCell(44);
-    clickCell(46), clickCell(44);
-    clickCell(43), clickCell(45);
+    makeTwoJumps();
     ASSERT_EQ(memo->lineCount(), 2);
 
     memo->setFocus();

@@ -73,11 +73,7 @@ void TCanvas::fillRect(const QRect& rect)
 
 void TCanvas::fillBox(int64_t left, int64_t top, int64_t right, int64_t bottom)
 {
-    left = std::max<int64_t>(left, 0);
-    top = std::max<int64_t>(top, 0);
-    right = std::min<int64_t>(right, picture_.width());
-    bottom = std::min<int64_t>(bottom, picture_.height());
-    if (left >= right || top >= bottom)
+    if (!clipToPicture(left, top, right, bottom))
         return;
     noteChanged(left, top, right, bottom);
     const uint32_t brush = toRgb32(brushColor_);
@@ -168,13 +164,18 @@ QRect TCanvas::clipRect() const
     return picture_.image().rect();
 }
 
-void TCanvas::noteChanged(int64_t left, int64_t top, int64_t right, int64_t bottom)
+bool TCanvas::clipToPicture(int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) const
 {
     left = std::max<int64_t>(left, 0);
     top = std::max<int64_t>(top, 0);
     right = std::min<int64_t>(right, picture_.width());
     bottom = std::min<int64_t>(bottom, picture_.height());
-    if (left >= right || top >= bottom)
+    return left < right && top < bottom;
+}
+
+void TCanvas::noteChanged(int64_t left, int64_t top, int64_t right, int64_t bottom)
+{
+    if (!clipToPicture(left, top, right, bottom))
         return;
     changed_ |= QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
                       QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1)));

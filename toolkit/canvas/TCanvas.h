@@ -104,6 +104,9 @@ private:
     // Fills [left, right) by [top, bottom), clipped to the picture, with
     // the brush (not clear).
     void fillBox(int64_t left, int64_t top, int64_t right, int64_t bottom);
+    // Clamps [left, right) by [top, bottom) to the picture; false when
+    // nothing of it is left.
+    bool clipToPicture(int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) const;
     // Columns [left, right) of rows [top, bottom) may have changed: added,
     // clipped to the picture, to what takeChanged() gives. Every drawing
     // call reports here whatever it paints.
