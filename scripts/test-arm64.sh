@@ -17,6 +17,7 @@ sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
+start=$SECONDS
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -33,8 +34,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+echo "arm64: packages ready after $((SECONDS - start)) s"
+
 # The fuzzer is a build-machine tool (clang's libFuzzer): not built here.
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DPEG_BUILD_FUZZ=OFF
+start=$SECONDS
 cmake --build "$build_dir" -j"$(nproc)"
+echo "arm64: built in $((SECONDS - start)) s"
+start=$SECONDS
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"
+echo "arm64: the suite ran in $((SECONDS - start)) s"
