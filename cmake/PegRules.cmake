@@ -5,7 +5,7 @@
 # build and the fuzzer's, which compiles it with its own instrumentation.
 function(peg_add_rules_library name source_root)
   file(GLOB sources CONFIGURE_DEPENDS
-    ${source_root}/toolkit/checked/*.cpp ${source_root}/toolkit/checked/*.h
+    ${source_root}/base/*.cpp ${source_root}/base/*.h
     ${source_root}/game/*.cpp ${source_root}/game/*.h)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${source_root})

@@ -2,7 +2,7 @@
 // bits, fills on the smallest and on a huge picture, text at every font size
 // the board can ask for. Each either works or raises its documented fault.
 #include "drawing/MyImageU.h"
-#include "toolkit/checked/Faults.h"
+#include "base/Faults.h"
 #include "toolkit/HatchPattern.h"
 
 #include <QWidget>
@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+using namespace base;
 using namespace toolkit;
 
 namespace {
