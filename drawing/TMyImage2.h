@@ -2,9 +2,9 @@
 // An image control that draws in world coordinates: a point goes through a
 // 2 by 3 affine matrix, a scale in pixels per unit and a pixel origin to the
 // canvas, and a pixel comes back through the inverse.
-#include "drawing/TPixelPoint.h"
 #include "base/CheckedArray.h"
-#include "toolkit/Colors.h"
+#include "drawing/TPixelPoint.h"
+#include "toolkit/canvas/Colors.h"
 #include "toolkit/canvas/TCanvas.h"
 #include "toolkit/TImage.h"
 

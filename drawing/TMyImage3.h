@@ -3,8 +3,8 @@
 // point, view-plane normal, up vector) and an oblique parallel projection
 // fixed by an eye point. It keeps the derived rotation and projection up to
 // date; drawing itself stays 2D.
-#include "drawing/TMyImage2.h"
 #include "base/CheckedArray.h"
+#include "drawing/TMyImage2.h"
 
 // Components 1, 2, 3 are the X, Y, Z axes (world or view).
 using TVector3 = base::TCheckedArray<double, 3, 1>;

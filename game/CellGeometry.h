@@ -2,8 +2,8 @@
 // Where the cells of the 9 by 10 grid lie in world coordinates, and which
 // cell a world point falls in. Cell (row R, column C) is the square from
 // 2C-9 to 2C-7 in X and from 2R-9 to 2R-7 in Y, world Y growing downwards.
-#include "game/BoardTypes.h"
 #include "base/CheckedMath.h"
+#include "game/BoardTypes.h"
 
 #include <optional>
 

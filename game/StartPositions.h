@@ -1,8 +1,8 @@
 #pragma once
 // The compiled-in start positions: the full cross, four waypoints of a
 // full-board game, and the full 37-hole variant.
-#include "game/BoardTypes.h"
 #include "base/CheckedArray.h"
+#include "game/BoardTypes.h"
 
 #include <array>
 #include <cstdint>

@@ -2,10 +2,10 @@
 // The game itself: the position, the jumps made, and the state machine that
 // turns clicks on board cells into removals, choices, jumps and refusals.
 // Everything it shows goes through an IGameView.
+#include "base/CheckedArray.h"
 #include "game/BoardTypes.h"
 #include "game/IGameView.h"
 #include "game/StartPositions.h"
-#include "base/CheckedArray.h"
 
 #include <cstdint>
 #include <string>

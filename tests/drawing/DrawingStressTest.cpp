@@ -1,8 +1,8 @@
 // The drawing surface pushed to its limits: conversions at the ends of 32
 // bits, fills on the smallest and on a huge picture, text at every font size
 // the board can ask for. Each either works or raises its documented fault.
-#include "drawing/MyImageU.h"
 #include "base/Faults.h"
+#include "drawing/MyImageU.h"
 #include "toolkit/HatchPattern.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
 // Every handler a control raises runs inside the application's guard: a
 // fault thrown by it ends the handler, shows the error box and goes no
 // further, whichever control raised it.
-#include "toolkit/ModalBoxProbe.h"
 #include "base/Faults.h"
+#include "toolkit/ModalBoxProbe.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TCheckListBox.h"
 #include "toolkit/TImage.h"
