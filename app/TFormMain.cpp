@@ -1,9 +1,11 @@
 #include "app/TFormMain.h"
 
 #include "app/ZoomFit.h"
+#include "base/CheckedMath.h"
 #include "drawing/MyImageU.h"
 #include "game/CellGeometry.h"
-#include "toolkit/FontMap.h"
+#include "toolkit/canvas/FontMap.h"
+#include "toolkit/PaletteColor.h"
 #include "toolkit/TAlign.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TCheckListBox.h"
@@ -11,8 +13,6 @@
 #include "toolkit/TPanel.h"
 #include "toolkit/TRadioGroup.h"
 #include "toolkit/TTrackBar.h"
-#include "toolkit/canvas/PixelColor.h"
-#include "toolkit/checked/CheckedMath.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -185,7 +185,7 @@ void TFormMain::FormResize()
     }
     int32_t px = 0, py = 0;
     Image->WorldToPixel(CenterX, CenterY, px, py);
-    Image->MoveOrigin(toolkit::checkedSub(Image->width() / 2, px), toolkit::checkedSub(Image->height() / 2, py));
+    Image->MoveOrigin(base::checkedSub(Image->width() / 2, px), base::checkedSub(Image->height() / 2, py));
     ComputeViewCenter();
     RedrawBoard();
 }

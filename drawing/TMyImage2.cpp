@@ -1,8 +1,9 @@
 #include "drawing/TMyImage2.h"
 
-#include "toolkit/checked/CheckedMath.h"
+#include "base/CheckedMath.h"
 #include "toolkit/TAlign.h"
 
+using namespace base;
 using namespace toolkit;
 
 TMyImage2::TMyImage2(QWidget* AOwner)

@@ -2,9 +2,9 @@
 // An image control that draws in world coordinates: a point goes through a
 // 2 by 3 affine matrix, a scale in pixels per unit and a pixel origin to the
 // canvas, and a pixel comes back through the inverse.
+#include "base/CheckedArray.h"
 #include "drawing/TPixelPoint.h"
-#include "toolkit/checked/CheckedArray.h"
-#include "toolkit/Colors.h"
+#include "toolkit/canvas/Colors.h"
 #include "toolkit/canvas/TCanvas.h"
 #include "toolkit/TImage.h"
 
@@ -13,7 +13,7 @@
 
 // Row 1 is the horizontal position, row 2 the vertical one (upwards);
 // column 3 is the translation. Indexed from 1.
-using TMatrix2x3 = toolkit::TCheckedArray<toolkit::TCheckedArray<double, 3, 1>, 2, 1>;
+using TMatrix2x3 = base::TCheckedArray<base::TCheckedArray<double, 3, 1>, 2, 1>;
 
 class TMyImage2 : public toolkit::TImage {
     Q_OBJECT

@@ -1,10 +1,10 @@
 #include "drawing/TMyImage3.h"
 
-#include "toolkit/checked/CheckedMath.h"
+#include "base/CheckedMath.h"
 
 #include <cmath>
 
-using namespace toolkit;
+using namespace base;
 
 namespace {
 

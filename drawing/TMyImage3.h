@@ -3,14 +3,14 @@
 // point, view-plane normal, up vector) and an oblique parallel projection
 // fixed by an eye point. It keeps the derived rotation and projection up to
 // date; drawing itself stays 2D.
+#include "base/CheckedArray.h"
 #include "drawing/TMyImage2.h"
-#include "toolkit/checked/CheckedArray.h"
 
 // Components 1, 2, 3 are the X, Y, Z axes (world or view).
-using TVector3 = toolkit::TCheckedArray<double, 3, 1>;
-using TMatrix3x3 = toolkit::TCheckedArray<TVector3, 3, 1>;
+using TVector3 = base::TCheckedArray<double, 3, 1>;
+using TMatrix3x3 = base::TCheckedArray<TVector3, 3, 1>;
 // Row j is world axis j, column k is view-plane axis x or y.
-using TMatrix3x2 = toolkit::TCheckedArray<toolkit::TCheckedArray<double, 2, 1>, 3, 1>;
+using TMatrix3x2 = base::TCheckedArray<base::TCheckedArray<double, 2, 1>, 3, 1>;
 
 class TMyImage3 : public TMyImage2 {
     Q_OBJECT

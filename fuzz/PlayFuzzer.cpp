@@ -276,7 +276,7 @@ private:
         const long calls = view.calls;
         try {
             action();
-        } catch (const toolkit::ERangeError&) {
+        } catch (const base::ERangeError&) {
             require(board == game_.Board && moves == game_.MoveCount && pegs == game_.PegCount
                         && state == game_.State && selected == game_.Selected,
                     "a rejected index changed the game");

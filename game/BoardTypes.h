@@ -1,7 +1,7 @@
 #pragma once
 // The value types of the board: cells of the 9 by 10 grid, their states,
 // one jump, and what the next click on the board means.
-#include "toolkit/checked/Faults.h"
+#include "base/Faults.h"
 
 #include <cstdint>
 
@@ -23,7 +23,7 @@ constexpr int kDirections[] = {-10, -1, +1, +10};
 constexpr TCellIndex toCellIndex(int value)
 {
     if (value < 0 || value >= kCellCount)
-        throw toolkit::ERangeError();
+        throw base::ERangeError();
     return static_cast<TCellIndex>(value);
 }
 

@@ -2,8 +2,8 @@
 // Where the cells of the 9 by 10 grid lie in world coordinates, and which
 // cell a world point falls in. Cell (row R, column C) is the square from
 // 2C-9 to 2C-7 in X and from 2R-9 to 2R-7 in Y, world Y growing downwards.
+#include "base/CheckedMath.h"
 #include "game/BoardTypes.h"
-#include "toolkit/checked/CheckedMath.h"
 
 #include <optional>
 
@@ -43,8 +43,8 @@ constexpr TWorldPoint cellCentre(TCellIndex cell)
 // to the even row or column.
 inline std::optional<TCellIndex> cellAtWorld(double WX, double WY)
 {
-    const int row = toolkit::roundHalfEven32(WY / 2 + 4);
-    const int column = toolkit::roundHalfEven32(WX / 2 + 4);
+    const int row = base::roundHalfEven32(WY / 2 + 4);
+    const int column = base::roundHalfEven32(WX / 2 + 4);
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
         return std::nullopt;
     return static_cast<TCellIndex>(row * kColumns + column);

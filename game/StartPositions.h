@@ -1,8 +1,8 @@
 #pragma once
 // The compiled-in start positions: the full cross, four waypoints of a
 // full-board game, and the full 37-hole variant.
+#include "base/CheckedArray.h"
 #include "game/BoardTypes.h"
-#include "toolkit/checked/CheckedArray.h"
 
 #include <array>
 #include <cstdint>
@@ -47,7 +47,7 @@ constexpr TStartPositionRow kStartTable[] = {
 
 constexpr int kStartPositionCount = static_cast<int>(std::size(detail::kStartTable));
 
-using TBoardCells = toolkit::TCheckedArray<TCellState, kCellCount>;
+using TBoardCells = base::TCheckedArray<TCellState, kCellCount>;
 
 namespace detail {
 
@@ -65,7 +65,7 @@ constexpr TBoardCells boardFromRows(const TBoardRows& rows)
 template <typename Column>
 constexpr auto columnOf(Column column)
 {
-    toolkit::TCheckedArray<decltype(column(kStartTable[0])), kStartPositionCount> values;
+    base::TCheckedArray<decltype(column(kStartTable[0])), kStartPositionCount> values;
     for (int p = 0; p < kStartPositionCount; ++p)
         values[p] = column(kStartTable[p]);
     return values;
@@ -98,7 +98,7 @@ constexpr int countOn(const TBoardCells& board, TCellState state)
 
 // The number of pegs on each board, counted from the boards themselves.
 constexpr auto StartPegCounts = [] {
-    toolkit::TCheckedArray<uint8_t, kStartPositionCount> counts;
+    base::TCheckedArray<uint8_t, kStartPositionCount> counts;
     for (int p = 0; p < kStartPositionCount; ++p)
         counts[p] = static_cast<uint8_t>(detail::countOn(StartPositions[p], TCellState::csPeg));
     return counts;

@@ -1,14 +1,14 @@
 #include "game/TPegGame.h"
 
-#include "toolkit/checked/CheckedMath.h"
+#include "base/CheckedMath.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace game {
 
-using toolkit::checkedAdd;
-using toolkit::checkedSub;
+using base::checkedAdd;
+using base::checkedSub;
 
 std::string recordLine(int number, int from, int to)
 {

@@ -2,10 +2,10 @@
 // The game itself: the position, the jumps made, and the state machine that
 // turns clicks on board cells into removals, choices, jumps and refusals.
 // Everything it shows goes through an IGameView.
+#include "base/CheckedArray.h"
 #include "game/BoardTypes.h"
 #include "game/IGameView.h"
 #include "game/StartPositions.h"
-#include "toolkit/checked/CheckedArray.h"
 
 #include <cstdint>
 #include <string>
@@ -35,7 +35,7 @@ public:
     TBoardCells Board;
     // Entry k is the k-th jump; entry 0 is never used. A game has at most
     // 35 jumps: the size is the counter's capacity, not a limit.
-    toolkit::TCheckedArray<TMoveRec, 65536> Moves;
+    base::TCheckedArray<TMoveRec, 65536> Moves;
     uint16_t MoveCount = 0;
     uint8_t PegCount = 0;
     TPlayState State = TPlayState::stGameOver;

@@ -2,7 +2,7 @@
 
 #include "drawing/MyImageU.h"
 #include "game/CellGeometry.h"
-#include "toolkit/Colors.h"
+#include "toolkit/canvas/Colors.h"
 
 #include <array>
 #include <cstdio>

@@ -1,7 +1,6 @@
 #include "toolkit/TApplication.h"
 
-#include "toolkit/FontMap.h"
-#include "toolkit/TForm.h"
+#include "toolkit/canvas/FontMap.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,16 +22,18 @@ std::function<void()>& beepSink()
     return sink;
 }
 
-// The main window the boxes belong to: the active form, else the visible
-// one. None before the window is shown.
+QPointer<QWidget>& mainFormSlot()
+{
+    static QPointer<QWidget> form;
+    return form;
+}
+
+// The main window the boxes belong to while it is on the screen. None
+// before it is shown, or once it is hidden or gone.
 QWidget* mainForm()
 {
-    if (auto* active = qobject_cast<TForm*>(QApplication::activeWindow()))
-        return active;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<TForm*>(w) && w->isVisible())
-            return w;
-    return nullptr;
+    QWidget* form = mainFormSlot();
+    return form && form->isVisible() ? form : nullptr;
 }
 
 // QMessageBox centres itself on its parent; ours sit in the middle of the
@@ -88,6 +89,11 @@ QString TApplication::titleFromPath(const QString& path)
 QString TApplication::title()
 {
     return titleFromPath(QCoreApplication::applicationFilePath());
+}
+
+void TApplication::setMainForm(QWidget* form)
+{
+    mainFormSlot() = form;
 }
 
 void TApplication::showMessage(const QString& text)

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <type_traits>
 
+class QWidget;
+
 namespace toolkit {
 
 class TApplication {
@@ -21,10 +23,15 @@ public:
     // titleFromPath of the running executable.
     static QString title();
 
+    // The window the boxes belong to. A form names itself when it is shown,
+    // so this layer need not know what a form is; the form is not owned and
+    // may go away first.
+    static void setMainForm(QWidget* form);
+
     // Modal box centred on the screen, no icon, one "OK" button centred
     // under the text that Enter and Esc also answer, titled with title().
-    // It is a dialog of the main window (the visible form) where there is
-    // one. Returns once closed.
+    // It is a dialog of the main form while that is visible. Returns once
+    // closed.
     static void showMessage(const QString& text);
     static void showMessage(std::string_view utf8);
     static void showMessage(const char* utf8) { showMessage(std::string_view(utf8)); }

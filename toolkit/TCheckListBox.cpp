@@ -1,7 +1,7 @@
 #include "toolkit/TCheckListBox.h"
 
+#include "toolkit/PaletteColor.h"
 #include "toolkit/TApplication.h"
-#include "toolkit/canvas/PixelColor.h"
 
 #include <QKeyEvent>
 #include <QStyledItemDelegate>

@@ -5,7 +5,7 @@
 // for that item; the list never changes a check mark by itself, so the
 // owner's handler decides (the colouring options flip the current item's
 // mark there).
-#include "toolkit/Colors.h"
+#include "toolkit/canvas/Colors.h"
 
 #include <QListWidget>
 

@@ -46,6 +46,7 @@ void TForm::placeAndShow()
         applyGeometry(maximisedClientArea());
     else
         applyGeometry(normalGeometry_);
+    TApplication::setMainForm(this);
     show();
 }
 

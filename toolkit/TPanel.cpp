@@ -1,6 +1,6 @@
 #include "toolkit/TPanel.h"
 
-#include "toolkit/canvas/PixelColor.h"
+#include "toolkit/PaletteColor.h"
 
 #include <QApplication>
 #include <QEvent>

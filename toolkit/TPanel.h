@@ -3,7 +3,7 @@
 // background colour and a caption centred in it. It can be closed to input:
 // then nothing inside it takes the mouse or the keyboard, yet nothing in it
 // looks disabled.
-#include "toolkit/Colors.h"
+#include "toolkit/canvas/Colors.h"
 
 #include <QFrame>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // button looks, what the keyboard reaches, the record box's own undo, the
 // language of every text and the message boxes.
 #include "app/MainWindowFixture.h"
-#include "toolkit/checked/Faults.h"
+#include "base/Faults.h"
 #include "toolkit/ModalBoxProbe.h"
 #include "toolkit/PopupMenuProbe.h"
 #include "toolkit/TCheckListBox.h"
@@ -328,7 +328,7 @@ TEST_F(Controls, EveryTextAPlayerCanReachIsJapanese)
     for (const bool error : {false, true}) {
         ModalBoxProbe probe;
         if (error)
-            TApplication::showError(toolkit::ERangeError());
+            TApplication::showError(base::ERangeError());
         else
             form->gameView().showMessage("　　お　め　で　と　う　　");
         EXPECT_EQ(probe.seen().buttons, QStringList{"OK"});

@@ -1,8 +1,8 @@
 // The drawing surface pushed to its limits: conversions at the ends of 32
 // bits, fills on the smallest and on a huge picture, text at every font size
 // the board can ask for. Each either works or raises its documented fault.
+#include "base/Faults.h"
 #include "drawing/MyImageU.h"
-#include "toolkit/checked/Faults.h"
 #include "toolkit/HatchPattern.h"
 
 #include <QWidget>
@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+using namespace base;
 using namespace toolkit;
 
 namespace {

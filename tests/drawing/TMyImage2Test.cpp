@@ -1,7 +1,7 @@
 #include "DrawingSurface.h"
-#include "toolkit/checked/FaultOf.h"
+#include "base/FaultOf.h"
 
-#include "toolkit/checked/Faults.h"
+#include "base/Faults.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <typeinfo>
 
+using namespace base;
 using namespace toolkit;
 
 namespace {

@@ -1,7 +1,7 @@
 #include "DrawingSurface.h"
-#include "toolkit/checked/FaultOf.h"
+#include "base/FaultOf.h"
 
-#include "toolkit/checked/Faults.h"
+#include "base/Faults.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <typeindex>
 
-using namespace toolkit;
+using namespace base;
 
 namespace {
 

@@ -212,12 +212,12 @@ TEST_F(PegGameTest, BadIndicesRaiseTheRangeFaultBeforeAnyChange)
     openingMove();
     const auto board = game.Board;
     for (const int cell : {-1, 90, 1000}) {
-        EXPECT_THROW(game.CellClick(cell), toolkit::ERangeError);
+        EXPECT_THROW(game.CellClick(cell), base::ERangeError);
     }
     for (const int position : {-1, 6}) {
-        EXPECT_THROW(game.LoadPreset(position), toolkit::ERangeError);
+        EXPECT_THROW(game.LoadPreset(position), base::ERangeError);
         view.startPosition = position;
-        EXPECT_THROW(game.ButtonStartClick(), toolkit::ERangeError);
+        EXPECT_THROW(game.ButtonStartClick(), base::ERangeError);
     }
     EXPECT_TRUE(game.Board == board);
     EXPECT_EQ(game.PegCount, 31);

@@ -1,8 +1,8 @@
 // Every handler a control raises runs inside the application's guard: a
 // fault thrown by it ends the handler, shows the error box and goes no
 // further, whichever control raised it.
+#include "base/Faults.h"
 #include "toolkit/ModalBoxProbe.h"
-#include "toolkit/checked/Faults.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TCheckListBox.h"
 #include "toolkit/TImage.h"
@@ -83,7 +83,7 @@ TEST(ControlHandlers, AFaultInAnyOfThemIsShownInTheErrorBoxAndGoesNoFurther)
         int reached = 0;
         const auto raise = c.make(parent, [&] {
             reached = 1;
-            throw toolkit::ERangeError();
+            throw base::ERangeError();
         });
         parent.show();
         QCoreApplication::processEvents(); // lay out the list's rows

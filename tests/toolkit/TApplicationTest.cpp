@@ -1,5 +1,5 @@
 #include "toolkit/TApplication.h"
-#include "toolkit/checked/Faults.h"
+#include "base/Faults.h"
 #include "toolkit/ModalBoxProbe.h"
 
 #include <QGuiApplication>
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(EnterReturnEscape, MessageBoxAnswer,
 TEST(ErrorBox, FaultMessageWithFullStopAndStopIcon)
 {
     ModalBoxProbe probe;
-    TApplication::showError(toolkit::EIntOverflow());
+    TApplication::showError(base::EIntOverflow());
     ASSERT_TRUE(probe.seen().opened);
     EXPECT_EQ(probe.seen().text, QStringLiteral("整数のオーバーフロー."));
     EXPECT_EQ(probe.seen().icon, QMessageBox::Critical);
@@ -68,7 +68,7 @@ TEST(Guard, FaultEndsTheHandlerThereAndShowsTheErrorBox)
     ModalBoxProbe probe;
     const bool finished = TApplication::runGuarded([&] {
         reached = 1;
-        throw toolkit::ERangeError();
+        throw base::ERangeError();
         reached = 2; // NOLINT: must never run
     });
     EXPECT_FALSE(finished);

@@ -1,9 +1,7 @@
 #pragma once
 // The one conversion between our colours ($00BBGGRR, red in the low byte)
-// and Qt's: the picture's 32-bit pixels (QRgb, 0xFFRRGGBB) and QColor.
-#include "toolkit/Colors.h"
-
-#include <QColor>
+// and the picture's 32-bit pixels (QRgb, 0xFFRRGGBB).
+#include "toolkit/canvas/Colors.h"
 
 #include <cstdint>
 
@@ -24,8 +22,5 @@ constexpr TColor fromRgb32(uint32_t p)
 {
     return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
 }
-
-// For palettes and widgets; QColor::fromRgb ignores the alpha byte.
-inline QColor toQColor(TColor c) { return QColor::fromRgb(toRgb32(c)); }
 
 } // namespace toolkit

@@ -6,8 +6,8 @@
 // The canvas is the painter: it converts the colours, clips to the picture
 // and hands the rows to its parts, the line rasteriser, the span fill and
 // the glyph cache, each in its own file beside this one.
-#include "toolkit/Colors.h"
 #include "toolkit/canvas/CanvasStyles.h"
+#include "toolkit/canvas/Colors.h"
 #include "toolkit/canvas/TPicture.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "toolkit/canvas/TGlyphCache.h"
 
-#include "toolkit/FontMap.h"
+#include "toolkit/canvas/FontMap.h"
 #include "toolkit/canvas/PixelColor.h"
 
 #include <QGlyphRun>

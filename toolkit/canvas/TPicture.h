@@ -1,7 +1,7 @@
 #pragma once
 // The pixels a canvas draws on: a 32-bit picture (QImage::Format_RGB32),
 // made white, that can grow but never shrinks.
-#include "toolkit/Colors.h"
+#include "toolkit/canvas/Colors.h"
 
 #include <QImage>
 

@@ -2,7 +2,7 @@
 // The flood fill as its definition reads, to check the canvas's fills
 // against: a breadth-first walk over a plain copy of the pixels.
 #include "toolkit/canvas/CanvasStyles.h"
-#include "toolkit/Colors.h"
+#include "toolkit/canvas/Colors.h"
 
 #include <cstddef>
 #include <queue>

@@ -1,14 +1,14 @@
 #pragma once
-// Integer and floating-point arithmetic that raises the toolkit's faults
+// Integer and floating-point arithmetic that raises the program's faults
 // instead of wrapping, saturating or producing infinities silently.
-#include "toolkit/checked/Faults.h"
+#include "base/Faults.h"
 
 #include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <utility>
 
-namespace toolkit {
+namespace base {
 
 template <std::integral T>
 constexpr T checkedAdd(T a, T b)
@@ -70,4 +70,4 @@ inline double checkedFinite(double value)
 // (or a NaN operand) an invalid operation, an infinite quotient an overflow.
 double checkedDivide(double a, double b);
 
-} // namespace toolkit
+} // namespace base

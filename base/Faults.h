@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-namespace toolkit {
+namespace base {
 
 class EFault : public std::exception {
 public:
@@ -45,4 +45,4 @@ public:
     EOverflow() : EFault("浮動小数点数のオーバーフロー") {}
 };
 
-} // namespace toolkit
+} // namespace base

@@ -1,4 +1,4 @@
-#include "toolkit/FontMap.h"
+#include "toolkit/canvas/FontMap.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

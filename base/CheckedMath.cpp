@@ -1,8 +1,8 @@
-#include "toolkit/checked/CheckedMath.h"
+#include "base/CheckedMath.h"
 
 #include <limits>
 
-namespace toolkit {
+namespace base {
 
 int32_t roundHalfEven32(double value)
 {
@@ -34,4 +34,4 @@ double checkedDivide(double a, double b)
     return q;
 }
 
-} // namespace toolkit
+} // namespace base

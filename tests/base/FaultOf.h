@@ -1,6 +1,6 @@
 #pragma once
 // Which of the program's faults an action raises, for tables of cases.
-#include "toolkit/checked/Faults.h"
+#include "base/Faults.h"
 
 #include <functional>
 #include <typeindex>
@@ -11,7 +11,7 @@ inline std::type_index faultOf(const std::function<void()>& action)
 {
     try {
         action();
-    } catch (const toolkit::EFault& e) {
+    } catch (const base::EFault& e) {
         return typeid(e);
     }
     return typeid(void);

@@ -1,14 +1,14 @@
 #pragma once
 // A fixed-size array whose index is checked before any element is touched,
 // with a first index of the caller's choosing (matrices here start at 1).
-#include "toolkit/checked/Faults.h"
+#include "base/Faults.h"
 
 #include <array>
 #include <concepts>
 #include <cstddef>
 #include <utility>
 
-namespace toolkit {
+namespace base {
 
 template <typename T, std::size_t N, std::ptrdiff_t Low = 0>
 class TCheckedArray {
@@ -50,4 +50,4 @@ private:
     std::array<T, N> items_{};
 };
 
-} // namespace toolkit
+} // namespace base

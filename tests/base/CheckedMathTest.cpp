@@ -1,5 +1,5 @@
-#include "toolkit/checked/CheckedArray.h"
-#include "toolkit/checked/CheckedMath.h"
+#include "base/CheckedArray.h"
+#include "base/CheckedMath.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-using namespace toolkit;
+using namespace base;
 
 TEST(Faults, MessagesAreTheOnesThePlayerReads)
 {
