@@ -7,16 +7,16 @@
 # processor time the game took. Prints the medians side by side, with the
 # ratios to their targets.
 # Usage: bench/jumps.sh [BUILD_DIR] [ROUNDS] [GAME]
-# GAME is the program to play (default BUILD_DIR/pegsolitaire), so another
+# GAME is the program to play (default BUILD_DIR/pegsoritea), so another
 # build can be measured with this build's watcher.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}
 rounds=${2:-3}
-game=${3:-$build_dir/pegsolitaire}
+game=${3:-$build_dir/pegsoritea}
 
 if [ -z "${JUMPS_INSIDE_XVFB:-}" ]; then
-  cmake --build "$build_dir" --target pegsolitaire damage_watch > /dev/null
+  cmake --build "$build_dir" --target pegsoritea damage_watch > /dev/null
   export JUMPS_INSIDE_XVFB=1
   exec xvfb-run -a -s "-screen 0 3840x2160x24 -noreset" bash "$0" "$build_dir" "$rounds" "$game"
 fi
