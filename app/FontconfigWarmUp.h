@@ -1,14 +1,14 @@
 #pragma once
 // Fontconfig reads its configuration and its font caches the first time a
-// font is asked for: about a quarter of the start, all before the first
-// text can be laid out. It needs nothing of Qt, so a second thread does it
-// while the main thread makes the application and connects to the display;
-// Qt then finds fontconfig ready.
-#include "app/StartupThread.h"
+// font is asked for, all before the first text can be laid out. It needs
+// nothing of Qt, so a second thread does it while the main thread makes
+// the application and connects to the display; Qt then finds fontconfig
+// ready.
+#include <future>
 
 namespace app {
 
-// Starts the work; finish() the result before anything asks for a font.
-StartupThread warmUpFontconfig();
+// Starts the work; wait for the result before anything asks for a font.
+std::future<void> warmUpFontconfig();
 
 } // namespace app

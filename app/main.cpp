@@ -1,7 +1,6 @@
 // Entry: the application, the main window, the event loop.
 #include "app/FirstFrameIcon.h"
 #include "app/FontconfigWarmUp.h"
-#include "app/SessionBusWarmUp.h"
 #include "app/TFormMain.h"
 #include "toolkit/TApplication.h"
 
@@ -14,10 +13,9 @@ int main(int argc, char** argv)
     // The program takes no command line: Qt sees only the program's name.
     (void)argc;
     int qtArgc = 1;
-    app::StartupThread fontconfig = app::warmUpFontconfig();
+    std::future<void> fontconfig = app::warmUpFontconfig();
     QApplication application(qtArgc, argv);
-    fontconfig.finish();
-    const app::StartupThread sessionBus = app::warmUpSessionBus();
+    fontconfig.wait();
     // The task bar groups the window under the launcher by these: the
     // application name gives the X11 window class (StartupWMClass), the
     // desktop file name the Wayland app id.

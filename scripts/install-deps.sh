@@ -13,6 +13,9 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   build-essential debhelper lintian autopkgtest
   libxcb1-dev libxdamage-dev
+  # The start-up figures' desktop-like case: a session bus, and the
+  # accessibility bus that a desktop session runs beside it.
+  dbus at-spi2-core
 )
 
 source "$(dirname "$0")/lib/install-packages.sh"

@@ -1,5 +1,6 @@
 // Starts a program on the current X display and reports, in milliseconds
-// from the start of its process, when its first top-level window was mapped
+// from the start of its process, when its first top-level window (or, under
+// a window manager, that window's frame) was mapped
 // and when a given pixel of that window first showed a given colour; then,
 // 2 s after the start, its resident memory in kB.
 // Usage: startup-watch DX DY RRGGBB PROGRAM [ARGS...]
@@ -81,16 +82,26 @@ int main(int argc, char** argv)
         _exit(127);
     }
 
+    // With no window manager the program's window is mapped on the root. A
+    // manager first moves it into a frame of its own and then maps the
+    // frame there: the pixel is read from the program's window all the same,
+    // so that its offset means the same in both cases.
     xcb_window_t window = 0;
+    xcb_window_t reparented = 0;
     double mapped = -1;
     while (!window) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(c), &std::free);
         if (!event)
             break;
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+        const int type = event->response_type & 0x7f;
+        if (type == XCB_REPARENT_NOTIFY && !reparented) {
+            auto* reparent = reinterpret_cast<xcb_reparent_notify_event_t*>(event.get());
+            if (reparent->parent != screen->root && !reparent->override_redirect)
+                reparented = reparent->window;
+        } else if (type == XCB_MAP_NOTIFY) {
             auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
             if (!map->override_redirect) {
-                window = map->window;
+                window = reparented ? reparented : map->window;
                 mapped = nowMs() - start;
             }
         }
