@@ -1,5 +1,6 @@
 #include "toolkit/TApplication.h"
 
+#include "toolkit/LightSystemPalette.h"
 #include "toolkit/canvas/FontMap.h"
 
 #include <QApplication>
@@ -61,6 +62,8 @@ void runBox(QMessageBox::Icon icon, const QString& text)
     // A dialog of the main window, so that window managers frame it as
     // one and keep it above the window.
     ScreenCentredBox box(mainForm());
+    // A window of its own does not take the main form's palette.
+    box.setPalette(lightSystemPalette());
     box.setIcon(icon);
     box.setWindowTitle(TApplication::title());
     box.setText(text);
@@ -129,6 +132,11 @@ bool TApplication::loadQtTranslations()
 void TApplication::useDefaultFont()
 {
     QApplication::setFont(FontMap::defaultFont());
+}
+
+void TApplication::useLightPalette()
+{
+    QApplication::setPalette(lightSystemPalette());
 }
 
 void TApplication::beep()

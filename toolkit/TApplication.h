@@ -52,6 +52,11 @@ public:
     // once the application exists, before the first window.
     static void useDefaultFont();
 
+    // Makes the light system colours the application's, for the windows Qt
+    // makes by itself (the record box's menu). Call once the application
+    // exists, before the first window.
+    static void useLightPalette();
+
     // The system's alert sound, or the sink set for tests.
     static void beep();
     // Replaces what beep() does (e.g. counts); an empty function restores
