@@ -88,10 +88,6 @@ fail() {
   failed=$((failed + 1))
 }
 
-# Natively on Wayland, with no way to reach the X server.
-env -u DISPLAY WAYLAND_DISPLAY=wayland-peg QT_QPA_PLATFORM=wayland "$program" > "$out_dir/game.log" 2>&1 &
-pids+=($!)
-
 # The compositor's window on the X screen; the game fills its output.
 info=$(xwininfo -id "$(xdotool search --sync --class weston | head -n 1)")
 ox=$(sed -n 's/^ *Absolute upper-left X: *//p' <<< "$info")
@@ -100,27 +96,38 @@ colour_at() {
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1
 }
 peg='#000080'
-# The board, found by its pegs once the window shows the full cross.
-board=""
-for _ in $(seq 1 100); do
-  board=$(import -window root -depth 8 ppm:- | /usr/bin/python3 "$here/find-board.py" /dev/stdin 2>/dev/null) && break
-  sleep 0.1
-done
-[ -n "$board" ] ||
-  { echo "FAIL: no board on the compositor"; import -window root "$out_dir/weston.png"; cat "$out_dir/game.log"; exit 1; }
-read -r board_x board_y pitch <<< "$board"
-echo "board centre at ($board_x, $board_y), cells $pitch pixels apart"
+game=""
+# start_game [VAR=VALUE...]: the game natively on Wayland, with no way to
+# reach the X server; once it shows the full cross, its board is found by
+# its pegs.
+start_game() {
+  env -u DISPLAY WAYLAND_DISPLAY=wayland-peg QT_QPA_PLATFORM=wayland "$@" "$program" >> "$out_dir/game.log" 2>&1 &
+  game=$!
+  pids+=($game)
+  local board=""
+  for _ in $(seq 1 100); do
+    board=$(import -window root -depth 8 ppm:- | /usr/bin/python3 "$here/find-board.py" /dev/stdin 2>/dev/null) && break
+    sleep 0.1
+  done
+  [ -n "$board" ] ||
+    { echo "FAIL: no board on the compositor"; import -window root "$out_dir/weston.png"; cat "$out_dir/game.log"; exit 1; }
+  read -r board_x board_y pitch <<< "$board"
+  echo "board centre at ($board_x, $board_y), cells $pitch pixels apart"
+}
 cell_x() { echo $((board_x + ($1 % 10 - 4) * pitch)); }
 cell_y() { echo $((board_y + ($1 / 10 - 4) * pitch)); }
+has_peg() { [ "$(colour_at "$(cell_x "$1")" "$(cell_y "$1")")" = "$peg" ]; }
+# The pointer then moves off the board, so that it hides no peg.
 click_cell() {
-  xdotool mousemove "$(cell_x "$1")" "$(cell_y "$1")" click 1
+  xdotool mousemove "$(cell_x "$1")" "$(cell_y "$1")" click 1 mousemove "$board_x" $((oy + 2))
   sleep 0.3
 }
 
+start_game
 # The full board's opening: the centre's peg comes off, and a second click
 # on the empty centre is refused.
 click_cell 44
-[ "$(colour_at "$(cell_x 44)" "$(cell_y 44)")" != "$peg" ] || { echo "FAIL: the first click took no peg off"; exit 1; }
+! has_peg 44 || { echo "FAIL: the first click took no peg off"; exit 1; }
 start_recording refused-click
 acted_at=$(into_recording)
 click_cell 44
@@ -131,7 +138,7 @@ expect_sounds 1 refused-click
 # three jumps leave eight pegs and none can jump.
 xdotool mousemove $((ox + 1280 - 134 + 20)) $((oy + 113)) click 1
 sleep 0.5
-[ "$(colour_at "$(cell_x 34)" "$(cell_y 34)")" = "$peg" ] && [ "$(colour_at "$(cell_x 36)" "$(cell_y 36)")" != "$peg" ] ||
+has_peg 34 && ! has_peg 36 ||
   { echo "FAIL: the fourth waypoint did not start"; exit 1; }
 for jump in "34 36" "43 41"; do
   read -r from to <<< "$jump"
@@ -144,6 +151,23 @@ acted_at=$(into_recording)
 click_cell 47
 expect_sounds 2 consolation
 import -window root "$out_dir/consolation.png"
+kill "$game"
+wait "$game" 2>/dev/null || true
+
+# With no sound server to reach, a refused click is silent and changes
+# nothing else: no error box comes up, and the next clicks are answered
+# at once (a box would be modal and take them).
+start_game PULSE_SERVER="unix:$run_dir/no-sound-server"
+click_cell 44
+click_cell 44
+click_cell 42
+click_cell 44
+if has_peg 44 && ! has_peg 43 && ! has_peg 42; then
+  pass
+else
+  fail "without a sound server, the jump after a refused click did not happen"
+  import -window root "$out_dir/no-sound-server.png"
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]
