@@ -55,6 +55,9 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 sleep 1
+# A first recording of the monitor starts it late: one thrown away, so
+# that a recording's time is the time since it was started.
+timeout -s INT 1 parecord -d peg.monitor --latency-msec=20 --file-format=wav /dev/null || true
 recorder=""
 # start_recording NAME: records into NAME.wav from now on.
 start_recording() {
