@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     // The texts Qt itself shows (the record box's menus) in Japanese too.
     toolkit::TApplication::loadQtTranslations();
     toolkit::TApplication::useDefaultFont();
+    toolkit::TApplication::useLightPalette();
     app::FirstFrameIcon::install([] {
         // Named as PNG; Qt still loads its image plugins for the first
         // decode, which is why this waits until the first frame is drawn.

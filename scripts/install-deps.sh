@@ -16,6 +16,12 @@ packages=(
   # The start-up figures' desktop-like case: a session bus, and the
   # accessibility bus that a desktop session runs beside it.
   dbus at-spi2-core
+  # The beep where Qt has no bell, and its test: the game natively on a
+  # Wayland compositor, its sounds recorded from a sound server's sink; and
+  # a dark desktop theme for the palette's test.
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  weston qt6-wayland pulseaudio pulseaudio-utils
+  qt6ct
 )
 
 source "$(dirname "$0")/lib/install-packages.sh"

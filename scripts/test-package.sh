@@ -200,7 +200,7 @@ if [ -n "$deb" ]; then
   check "apt-get install $(basename "$deb")" installPackage
   check "both installed, each owning its /usr/games program" checkSideBySide
   check "/usr/games/pegsoritea opens our window on Xvfb" startsOurGame
-  check "autopkgtest (null): the installed game on Xvfb" runInstalledTest
+  check "autopkgtest (null): the installed game on Xvfb, and its beeps on weston" runInstalledTest
   check "desktop-file-validate, Exec in /usr/games" validateDesktop
   check "appstreamcli validate --no-net" validateMetainfo
   check "icons have their folders' sizes" checkIconSizes

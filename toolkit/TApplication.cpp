@@ -1,5 +1,7 @@
 #include "toolkit/TApplication.h"
 
+#include "toolkit/LightSystemPalette.h"
+#include "toolkit/TSoundThemeBell.h"
 #include "toolkit/canvas/FontMap.h"
 
 #include <QApplication>
@@ -20,6 +22,12 @@ std::function<void()>& beepSink()
 {
     static std::function<void()> sink;
     return sink;
+}
+
+std::function<void()>& bellOutput(TBeepRoute route)
+{
+    static std::function<void()> outputs[2];
+    return outputs[route == TBeepRoute::SoundTheme ? 1 : 0];
 }
 
 QPointer<QWidget>& mainFormSlot()
@@ -61,6 +69,8 @@ void runBox(QMessageBox::Icon icon, const QString& text)
     // A dialog of the main window, so that window managers frame it as
     // one and keep it above the window.
     ScreenCentredBox box(mainForm());
+    // A window of its own does not take the main form's palette.
+    box.setPalette(lightSystemPalette());
     box.setIcon(icon);
     box.setWindowTitle(TApplication::title());
     box.setText(text);
@@ -131,12 +141,33 @@ void TApplication::useDefaultFont()
     QApplication::setFont(FontMap::defaultFont());
 }
 
+void TApplication::useLightPalette()
+{
+    QApplication::setPalette(lightSystemPalette());
+}
+
 void TApplication::beep()
 {
     if (const auto& sink = beepSink())
         sink();
     else
+        beepOn(QGuiApplication::platformName());
+}
+
+void TApplication::beepOn(QStringView platformName)
+{
+    const TBeepRoute route = beepRouteFor(platformName);
+    if (const auto& output = bellOutput(route))
+        output();
+    else if (route == TBeepRoute::PlatformBell)
         QApplication::beep();
+    else
+        TSoundThemeBell::desktop(title().toStdString()).ring();
+}
+
+void TApplication::setBellOutput(TBeepRoute route, std::function<void()> output)
+{
+    bellOutput(route) = std::move(output);
 }
 
 void TApplication::setBeepSink(std::function<void()> sink)

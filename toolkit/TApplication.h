@@ -2,7 +2,10 @@
 // The application's services to the rest of the program: its title, the
 // modal message box, the error box for faults, the system beep, and the
 // guard every event handler of ours runs in.
+#include "toolkit/BeepRoute.h"
+
 #include <QString>
+#include <QStringView>
 
 #include <exception>
 #include <functional>
@@ -52,11 +55,23 @@ public:
     // once the application exists, before the first window.
     static void useDefaultFont();
 
+    // Makes the light system colours the application's, for the windows Qt
+    // makes by itself (the record box's menu). Call once the application
+    // exists, before the first window.
+    static void useLightPalette();
+
     // The system's alert sound, or the sink set for tests.
     static void beep();
     // Replaces what beep() does (e.g. counts); an empty function restores
     // the real sound.
     static void setBeepSink(std::function<void()> sink);
+    // The alert sound as it is made on the platform of that name: the
+    // platform's bell, or the desktop's sound theme where Qt's plugin has
+    // no bell. beep() is this on the running platform.
+    static void beepOn(QStringView platformName);
+    // Replaces what each route of beepOn plays (e.g. counts); an empty
+    // function restores that route's real sound.
+    static void setBellOutput(TBeepRoute route, std::function<void()> output);
 
     // Runs one event handler. A fault (or any other std::exception) ends
     // the handler where it was raised, is shown in the error box, and the

@@ -1,5 +1,6 @@
 #include "toolkit/TButton.h"
 
+#include "toolkit/PaletteColor.h"
 #include "toolkit/TApplication.h"
 
 #include <QEvent>
@@ -8,8 +9,7 @@
 namespace toolkit {
 namespace {
 
-// The platform's greyed text.
-const QColor kGrayText(0x80, 0x80, 0x80);
+const QColor kGrayText = toQColor(clGrayText);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "toolkit/TForm.h"
 
+#include "toolkit/LightSystemPalette.h"
 #include "toolkit/TAlign.h"
 #include "toolkit/TApplication.h"
 
@@ -9,7 +10,12 @@
 
 namespace toolkit {
 
-TForm::TForm() : QWidget(nullptr) {}
+TForm::TForm() : QWidget(nullptr)
+{
+    // Its own palette, not the application's: whatever the desktop or a
+    // later theme change puts there, the window keeps its light colours.
+    setPalette(lightSystemPalette());
+}
 
 void TForm::finishLoading()
 {

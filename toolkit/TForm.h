@@ -6,6 +6,7 @@
 // manager's title bar and frame, where a manager runs) and hands it to the
 // resize handler before it is ever mapped, so start-up ends the same
 // everywhere and the window is never seen at a wrong size.
+// Its controls take the light system colours, whatever the desktop's theme.
 // A focused control that is disabled leaves the focus on the form itself,
 // where keys go nowhere, instead of handing it on to the next control.
 #include "toolkit/MaximisedFrame.h"

@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# End-to-end: the game runs natively on a Wayland compositor (weston, no
+# XWayland), where Qt has no bell, and its beeps must be heard: they are
+# recorded from a PulseAudio null sink and counted. A refused click makes
+# one sound; the consolation, two, before its box.
+# weston runs on a virtual X server through its X11 backend, only so that
+# the X server's pointer (xdotool) can click: the game itself sees Wayland.
+# Usage: sounds-on-weston.sh PATH/TO/pegsoritea [OUT_DIR]
+set -euo pipefail
+program=$(realpath "$1")
+out_dir=$(realpath -m "${2:-.}")
+mkdir -p "$out_dir"
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ -z "${SOUNDS_INSIDE_XVFB:-}" ]; then
+  export SOUNDS_INSIDE_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+# Everything the compositor, the sound server and the game make lives in a
+# directory of this run, and goes with it.
+run_dir=$(mktemp -d)
+chmod 700 "$run_dir"
+export XDG_RUNTIME_DIR=$run_dir HOME=$run_dir XDG_CONFIG_HOME=$run_dir/config
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$run_dir"
+}
+trap cleanup EXIT
+
+weston --backend=x11-backend.so --shell=kiosk-shell.so --width=1280 --height=1024 \
+  --socket=wayland-peg --idle-time=0 > "$out_dir/weston.log" 2>&1 &
+pids+=($!)
+pulseaudio --daemonize=no --exit-idle-time=-1 -n -F /dev/null \
+  -L "module-null-sink sink_name=peg" -L "module-native-protocol-unix auth-anonymous=1" \
+  > "$out_dir/pulseaudio.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do
+  [ -S "$run_dir/wayland-peg" ] && pactl info > /dev/null 2>&1 && break
+  sleep 0.1
+done
+[ -S "$run_dir/wayland-peg" ] || { echo "FAIL: weston did not start"; cat "$out_dir/weston.log"; exit 1; }
+pactl info > /dev/null 2>&1 || { echo "FAIL: pulseaudio did not start"; cat "$out_dir/pulseaudio.log"; exit 1; }
+# The sink the game's sounds go to. Each act is recorded on its own from
+# the sink's monitor, so what it sounded is counted apart from the others.
+pactl set-default-sink peg
+# Silence played into the sink all along keeps it running, so a recording's
+# clock is the wall clock from its start: a sound's time in it is its delay.
+pacat -d peg --raw --format=s16le --rate=44100 --channels=1 --latency-msec=20 < /dev/zero &
+pids+=($!)
+for _ in $(seq 1 100); do
+  [ -n "$(pactl list short sink-inputs)" ] && break
+  sleep 0.1
+done
+sleep 1
+# A first recording of the monitor starts it late: one thrown away, so
+# that a recording's time is the time since it was started.
+timeout -s INT 1 parecord -d peg.monitor --latency-msec=20 --file-format=wav /dev/null || true
+recorder=""
+# start_recording NAME: records into NAME.wav from now on.
+start_recording() {
+  parecord -d peg.monitor --latency-msec=20 --file-format=wav --format=s16le --rate=44100 --channels=1 \
+    "$out_dir/$1.wav" &
+  recorder=$!
+  recording_started=$(date +%s.%N)
+  pids+=($recorder)
+  sleep 0.5
+}
+# The time since the recording started, in seconds.
+into_recording() { awk -v now="$(date +%s.%N)" -v from="$recording_started" 'BEGIN { printf "%.3f", now - from }'; }
+# expect_sounds COUNT NAME: the sounds recorded since start_recording, once
+# they are over, with their times in the recording.
+expect_sounds() {
+  sleep 1.5
+  kill -INT "$recorder"
+  wait "$recorder" 2>/dev/null || true
+  local report count
+  report=$(/usr/bin/python3 "$here/count-sounds.py" "$out_dir/$2.wav")
+  count=$(tail -n 1 <<< "$report")
+  echo "$2: $count sounds, the click at about $acted_at s"
+  head -n -1 <<< "$report"
+  if [ "$count" = "$1" ]; then pass; else fail "$2 made $count sounds, not $1"; fi
+}
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); }
+fail() {
+  echo "FAIL: $*"
+  failed=$((failed + 1))
+}
+
+# The compositor's window on the X screen; the game fills its output.
+info=$(xwininfo -id "$(xdotool search --sync --class weston | head -n 1)")
+ox=$(sed -n 's/^ *Absolute upper-left X: *//p' <<< "$info")
+oy=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<< "$info")
+colour_at() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+peg='#000080'
+game=""
+# start_game [VAR=VALUE...]: the game natively on Wayland, with no way to
+# reach the X server; once it shows the full cross, its board is found by
+# its pegs.
+start_game() {
+  env -u DISPLAY WAYLAND_DISPLAY=wayland-peg QT_QPA_PLATFORM=wayland "$@" "$program" >> "$out_dir/game.log" 2>&1 &
+  game=$!
+  pids+=($game)
+  local board=""
+  for _ in $(seq 1 100); do
+    board=$(import -window root -depth 8 ppm:- | /usr/bin/python3 "$here/find-board.py" /dev/stdin 2>/dev/null) && break
+    sleep 0.1
+  done
+  [ -n "$board" ] ||
+    { echo "FAIL: no board on the compositor"; import -window root "$out_dir/weston.png"; cat "$out_dir/game.log"; exit 1; }
+  read -r board_x board_y pitch <<< "$board"
+  echo "board centre at ($board_x, $board_y), cells $pitch pixels apart"
+}
+cell_x() { echo $((board_x + ($1 % 10 - 4) * pitch)); }
+cell_y() { echo $((board_y + ($1 / 10 - 4) * pitch)); }
+has_peg() { [ "$(colour_at "$(cell_x "$1")" "$(cell_y "$1")")" = "$peg" ]; }
+# The pointer then moves off the board, so that it hides no peg.
+click_cell() {
+  xdotool mousemove "$(cell_x "$1")" "$(cell_y "$1")" click 1 mousemove "$board_x" $((oy + 2))
+  sleep 0.3
+}
+
+start_game
+# The full board's opening: the centre's peg comes off, and a second click
+# on the empty centre is refused.
+click_cell 44
+! has_peg 44 || { echo "FAIL: the first click took no peg off"; exit 1; }
+start_recording refused-click
+acted_at=$(into_recording)
+click_cell 44
+expect_sounds 1 refused-click
+
+# The fourth waypoint (its row in the start-position choice, 113 pixels
+# down the panel, which the game's window puts at the output's right edge);
+# three jumps leave eight pegs and none can jump.
+xdotool mousemove $((ox + 1280 - 134 + 20)) $((oy + 113)) click 1
+sleep 0.5
+has_peg 34 && ! has_peg 36 ||
+  { echo "FAIL: the fourth waypoint did not start"; exit 1; }
+for jump in "34 36" "43 41"; do
+  read -r from to <<< "$jump"
+  click_cell "$from"
+  click_cell "$to"
+done
+click_cell 45
+start_recording consolation
+acted_at=$(into_recording)
+click_cell 47
+expect_sounds 2 consolation
+import -window root "$out_dir/consolation.png"
+kill "$game"
+wait "$game" 2>/dev/null || true
+
+# With no sound server to reach, a refused click is silent and changes
+# nothing else: no error box comes up, and the next clicks are answered
+# at once (a box would be modal and take them).
+start_game PULSE_SERVER="unix:$run_dir/no-sound-server"
+click_cell 44
+click_cell 44
+click_cell 42
+click_cell 44
+if has_peg 44 && ! has_peg 43 && ! has_peg 42; then
+  pass
+else
+  fail "without a sound server, the jump after a refused click did not happen"
+  import -window root "$out_dir/no-sound-server.png"
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
