@@ -28,7 +28,18 @@ CONF
 # game's messages into NAME.log.
 shoot() {
   start_game_window "$program" 2> "$out_dir/$1.log"
-  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -depth 8 "$out_dir/$1.png"
+  # On a loaded machine the start may not have settled after the second
+  # start_game_window waits: shoot until two shots in a row agree.
+  local shot=$out_dir/$1.png previous=$out_dir/$1.previous.png
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -depth 8 "$shot"
+  for _ in $(seq 1 20); do
+    sleep 0.25
+    mv "$shot" "$previous"
+    read_client_geometry "$window"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -depth 8 "$shot"
+    [ "$(compare -metric AE "$previous" "$shot" null: 2>&1 || true)" = 0 ] && break
+  done
+  rm -f "$previous"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   trap - EXIT
