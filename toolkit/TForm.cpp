@@ -1,5 +1,6 @@
 #include "toolkit/TForm.h"
 
+#include "toolkit/TAccessibleFactory.h"
 #include "toolkit/TAlign.h"
 #include "toolkit/TApplication.h"
 
@@ -9,7 +10,10 @@
 
 namespace toolkit {
 
-TForm::TForm() : QWidget(nullptr) {}
+TForm::TForm() : QWidget(nullptr)
+{
+    TAccessibleFactory::install();
+}
 
 void TForm::finishLoading()
 {
