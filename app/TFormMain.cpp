@@ -200,10 +200,11 @@ void TFormMain::FormResize()
 
 void TFormMain::createSurface()
 {
+    render::TBoardAccessibility::installFactory();
     Image = new TMyImage(PanelImage); // owned by the panel
     Image->setObjectName("Image");
-    Image->setAccessibleName(QStringLiteral("盤"));
     boardAccess_ = new render::TBoardAccessibility(*Image, Game.Board);
+    Image->setAccessibleName(QStringLiteral("盤"));
     Image->Clear(toolkit::clMaroon);
     Image->UnitSize = 20;
     Image->ScaleAxes(1, -1);

@@ -28,13 +28,18 @@ QAccessibleInterface* boardAccessibleOf(const QString& key, QObject* object)
 TBoardAccessibility::TBoardAccessibility(TMyImage2& image, const game::TBoardCells& board)
     : QObject(&image), image_(image), board_(board)
 {
+    installFactory();
+    told_.fill(TCellState::csOutside);
+    looks_.fill(TCellLook::Normal);
+}
+
+void TBoardAccessibility::installFactory()
+{
     static const bool installed = [] {
         QAccessible::installFactory(boardAccessibleOf);
         return true;
     }();
     (void)installed;
-    told_.fill(TCellState::csOutside);
-    looks_.fill(TCellLook::Normal);
 }
 
 const TBoardAccessibility* TBoardAccessibility::of(const TMyImage2& image)

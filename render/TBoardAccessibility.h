@@ -23,6 +23,12 @@ class TBoardAccessibility : public QObject {
 public:
     TBoardAccessibility(TMyImage2& image, const game::TBoardCells& board);
 
+    // Gives Qt the board's interface for every drawing surface. Qt keeps
+    // the first interface made for a widget, and a surface may be asked
+    // for one as soon as it is made (when shown, or named): call this
+    // before. Once per run; later calls do nothing.
+    static void installFactory();
+
     // The one made for this surface, if any.
     static const TBoardAccessibility* of(const TMyImage2& image);
 
