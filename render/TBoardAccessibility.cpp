@@ -84,6 +84,9 @@ void TBoardAccessibility::takeCell(TCellIndex cell, TCellLook look, bool holesCh
 
 void TBoardAccessibility::raiseFromHole(TCellIndex cell, bool pegChanged, bool chosenChanged)
 {
+    // Qt drops what no screen reader is there to hear.
+    if (!QAccessible::isActive())
+        return;
     const int index = indexOfHole(cell);
     if (pegChanged) {
         // Peg or empty is what the hole says of itself.
@@ -107,8 +110,10 @@ void TBoardAccessibility::collectHoles()
         if (told_[i] != TCellState::csOutside)
             holes_.push_back(static_cast<TCellIndex>(i));
     // A screen reader reads the board's children again.
-    QAccessibleEvent reordered(&image_, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&reordered);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reordered(&image_, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    }
 }
 
 } // namespace render

@@ -41,12 +41,14 @@ TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent)
     // clicks on an option flip it every time.
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { raiseClick(); });
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* changed) {
-        // The item's check box, to a screen reader.
-        QAccessible::State checkedState;
-        checkedState.checked = true;
-        QAccessibleStateChangeEvent told(this, checkedState);
-        told.setChild(row(changed));
-        QAccessible::updateAccessibility(&told);
+        // The item's check box, to a screen reader, if one is there.
+        if (QAccessible::isActive()) {
+            QAccessible::State checkedState;
+            checkedState.checked = true;
+            QAccessibleStateChangeEvent told(this, checkedState);
+            told.setChild(row(changed));
+            QAccessible::updateAccessibility(&told);
+        }
         TApplication::raiseHandler(onCheckChange_, row(changed), changed->checkState() == Qt::Checked);
     });
 }

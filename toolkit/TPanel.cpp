@@ -89,9 +89,12 @@ void TPanel::setCaption(const QString& caption)
     caption_ = caption;
     update(old | captionArea(caption_));
     // The caption is the panel's name: a screen reader announces the
-    // guide strip's new text on this.
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    // guide strip's new text on this. Qt drops events that no screen
+    // reader is there to hear, so none is even made then.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QRect TPanel::captionArea(const QString& text) const
@@ -151,6 +154,8 @@ bool TPanel::isClosedAround(const QWidget* w)
 
 void TPanel::announceSensitivity()
 {
+    if (!QAccessible::isActive())
+        return;
     QAccessible::State sensitivity;
     sensitivity.disabled = true;
     QAccessibleStateChangeEvent self(this, sensitivity);
