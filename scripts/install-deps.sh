@@ -16,8 +16,9 @@ packages=(
   build-essential debhelper lintian autopkgtest
   libxcb1-dev libxdamage-dev
   # The start-up figures' desktop-like case: a session bus, and the
-  # accessibility bus that a desktop session runs beside it.
-  dbus at-spi2-core
+  # accessibility bus that a desktop session runs beside it; the
+  # screen-reader test reads the window through it.
+  dbus at-spi2-core python3-pyatspi
 )
 
 source "$(dirname "$0")/lib/install-packages.sh"
