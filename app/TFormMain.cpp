@@ -4,6 +4,7 @@
 #include "base/CheckedMath.h"
 #include "drawing/MyImageU.h"
 #include "game/CellGeometry.h"
+#include "render/TBoardAccessibility.h"
 #include "toolkit/canvas/FontMap.h"
 #include "toolkit/PaletteColor.h"
 #include "toolkit/TAlign.h"
@@ -72,6 +73,7 @@ void TFormMain::buildLayout()
 
     MemoKifu = new toolkit::TMemo(this);
     MemoKifu->setObjectName("MemoKifu");
+    MemoKifu->setAccessibleName(QStringLiteral("棋譜"));
     MemoKifu->resize(153, height());
     MemoKifu->setFont(FontMap::makeFont(FontMap::fixedGothic, -16));
     setBaseColour(MemoKifu, kRecordAndPanelColour);
@@ -106,6 +108,9 @@ void TFormMain::buildLayout()
     PanelGuide->setFont(FontMap::makeFont(FontMap::fixedGothic, -19));
     PanelGuide->setFontColor(toolkit::clBlack);
     PanelGuide->setCaption(QString::fromUtf8(game::kGuideRemoveFirst));
+    // What the next click on the board means: a status line to a screen
+    // reader, which announces each new text.
+    PanelGuide->setRole(toolkit::TPanelRole::StatusLine);
     toolkit::setAlign(PanelGuide, TAlign::Bottom);
 
     RadioGroupGoal = new toolkit::TRadioGroup(PanelMain);
@@ -143,6 +148,9 @@ void TFormMain::buildLayout()
     CheckListBoxIro->setOnClick([this] { CheckListBoxIroClick(); });
     CheckListBoxIro->setOnCheckChange([this](int item, bool checked) { Colouring.setMark(item, checked); });
     toolkit::setAlign(CheckListBoxIro, TAlign::Top);
+    // Names the list for a screen reader; the label's text has no mnemonic,
+    // so no key goes to the list through it.
+    LabelIro->setBuddy(CheckListBoxIro);
 
     ButtonStart = makeButton(PanelMain, "開始", QRect(16, 272, 100, 28), [this] { Game.ButtonStartClick(); });
     ButtonStart->setObjectName("ButtonStart");
@@ -192,8 +200,11 @@ void TFormMain::FormResize()
 
 void TFormMain::createSurface()
 {
+    render::TBoardAccessibility::installFactory();
     Image = new TMyImage(PanelImage); // owned by the panel
     Image->setObjectName("Image");
+    boardAccess_ = new render::TBoardAccessibility(*Image, Game.Board);
+    Image->setAccessibleName(QStringLiteral("盤"));
     Image->Clear(toolkit::clMaroon);
     Image->UnitSize = 20;
     Image->ScaleAxes(1, -1);
@@ -262,6 +273,7 @@ void TFormMain::DrawCell(game::TCellIndex I, game::TCellLook Look)
     if (!Image)
         return;
     renderer_.DrawCell(*Image, I, Look);
+    boardAccess_->cellDrawn(I, Look);
 }
 
 void TFormMain::RedrawBoard()
@@ -269,4 +281,5 @@ void TFormMain::RedrawBoard()
     if (!Image)
         return;
     renderer_.RedrawBoard(*Image);
+    boardAccess_->boardRedrawn();
 }

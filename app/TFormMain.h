@@ -15,6 +15,10 @@ class QLabel;
 class QPushButton;
 class TMyImage;
 
+namespace render {
+class TBoardAccessibility;
+} // namespace render
+
 namespace toolkit {
 class TCheckListBox;
 class TMemo;
@@ -95,6 +99,8 @@ private:
     toolkit::TTrackBar* TrackBarUnit = nullptr;
     toolkit::TPanel* PanelGuide = nullptr;
     TMyImage* Image = nullptr; // made on the first resize
+    // What the board tells a screen reader; a child of the surface.
+    render::TBoardAccessibility* boardAccess_ = nullptr;
     toolkit::TPanel* PanelMain = nullptr;
     toolkit::TRadioGroup* RadioGroupGoal = nullptr;
     toolkit::TPanel* PanelIro = nullptr;

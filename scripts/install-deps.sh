@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+  # The accessibility tests switch Qt's platform accessibility on.
+  qt6-base-private-dev
   fonts-ipafont-gothic qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick openbox wmctrl
@@ -14,8 +16,9 @@ packages=(
   build-essential debhelper lintian autopkgtest
   libxcb1-dev libxdamage-dev
   # The start-up figures' desktop-like case: a session bus, and the
-  # accessibility bus that a desktop session runs beside it.
-  dbus at-spi2-core
+  # accessibility bus that a desktop session runs beside it; the
+  # screen-reader test reads the window through it.
+  dbus at-spi2-core python3-pyatspi
   # The beep where Qt has no bell, and its test: the game natively on a
   # Wayland compositor, its sounds recorded from a sound server's sink; and
   # a dark desktop theme for the palette's test.

@@ -1,7 +1,9 @@
 #include "toolkit/TButton.h"
 
 #include "toolkit/PaletteColor.h"
+#include "toolkit/TAccessibleFactory.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TPanel.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -15,9 +17,15 @@ const QColor kGrayText = toQColor(clGrayText);
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
+    TAccessibleFactory::install();
     setFocusPolicy(Qt::ClickFocus);
     greyDisabledCaption();
-    connect(this, &QPushButton::clicked, this, [this] { TApplication::raiseHandler(onClick_); });
+    connect(this, &QPushButton::clicked, this, [this] {
+        // An accessibility press clicks a moment later, as a press of the
+        // mouse looks; a panel closed meanwhile still holds.
+        if (!TPanel::isClosedAround(this))
+            TApplication::raiseHandler(onClick_);
+    });
 }
 
 void TButton::changeEvent(QEvent* event)

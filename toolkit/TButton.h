@@ -4,7 +4,8 @@
 // whatever text colour it takes from its parent. A panel closed to input
 // leaves that look alone, so the look follows the button's own state.
 // With the focus, Enter and Return press it once, as a click does, and so
-// does Space. Its click handler runs inside the application's guard.
+// does Space. Its click handler runs inside the application's guard, and
+// never while a panel around it is closed to input.
 #include <QPushButton>
 
 #include <functional>

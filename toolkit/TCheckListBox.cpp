@@ -1,8 +1,10 @@
 #include "toolkit/TCheckListBox.h"
 
 #include "toolkit/PaletteColor.h"
+#include "toolkit/TAccessibleFactory.h"
 #include "toolkit/TApplication.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
@@ -30,6 +32,7 @@ private:
 
 TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent)
 {
+    TAccessibleFactory::install();
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new FixedHeightDelegate(this));
@@ -38,6 +41,14 @@ TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent)
     // clicks on an option flip it every time.
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { raiseClick(); });
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* changed) {
+        // The item's check box, to a screen reader, if one is there.
+        if (QAccessible::isActive()) {
+            QAccessible::State checkedState;
+            checkedState.checked = true;
+            QAccessibleStateChangeEvent told(this, checkedState);
+            told.setChild(row(changed));
+            QAccessible::updateAccessibility(&told);
+        }
         TApplication::raiseHandler(onCheckChange_, row(changed), changed->checkState() == Qt::Checked);
     });
 }
@@ -66,6 +77,14 @@ void TCheckListBox::setChecked(int index, bool checked)
 void TCheckListBox::setCurrentItem(int index)
 {
     setCurrentRow(index);
+}
+
+void TCheckListBox::clickItem(int index)
+{
+    if (!item(index))
+        return;
+    setCurrentRow(index);
+    raiseClick();
 }
 
 void TCheckListBox::setItemHeight(int height)

@@ -4,7 +4,8 @@
 // keyboard, or Space on the current item raises the click handler once
 // for that item; the list never changes a check mark by itself, so the
 // owner's handler decides (the colouring options flip the current item's
-// mark there).
+// mark there). To a screen reader the items are check boxes, and toggling
+// one is a click on it.
 #include "toolkit/canvas/Colors.h"
 
 #include <QListWidget>
@@ -25,6 +26,9 @@ public:
     // -1 when none (so at start). Setting it raises no handler.
     int currentItem() const { return currentRow(); }
     void setCurrentItem(int index);
+    // Chooses an item as a click on its label does: it becomes the current
+    // item, and the click handler runs once.
+    void clickItem(int index);
 
     void setItemHeight(int height);
     int itemHeight() const { return itemHeight_; }

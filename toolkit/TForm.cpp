@@ -1,6 +1,7 @@
 #include "toolkit/TForm.h"
 
 #include "toolkit/LightSystemPalette.h"
+#include "toolkit/TAccessibleFactory.h"
 #include "toolkit/TAlign.h"
 #include "toolkit/TApplication.h"
 
@@ -15,6 +16,7 @@ TForm::TForm() : QWidget(nullptr)
     // Its own palette, not the application's: whatever the desktop or a
     // later theme change puts there, the window keeps its light colours.
     setPalette(lightSystemPalette());
+    TAccessibleFactory::install();
 }
 
 void TForm::finishLoading()

@@ -1,7 +1,9 @@
 #include "toolkit/TPanel.h"
 
 #include "toolkit/PaletteColor.h"
+#include "toolkit/TAccessibleFactory.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -42,6 +44,7 @@ bool isInputEvent(QEvent::Type type)
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent)
 {
+    TAccessibleFactory::install();
     setAutoFillBackground(true);
     setBevel(TBevel::Raised);
 }
@@ -85,6 +88,13 @@ void TPanel::setCaption(const QString& caption)
     const QRect old = captionArea(caption_);
     caption_ = caption;
     update(old | captionArea(caption_));
+    // The caption is the panel's name: a screen reader announces the
+    // guide strip's new text on this. Qt drops events that no screen
+    // reader is there to hear, so none is even made then.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QRect TPanel::captionArea(const QString& text) const
@@ -130,6 +140,29 @@ void TPanel::setInputEnabled(bool enabled)
             if (w)
                 w->setFocusPolicy(policy);
         savedFocus_.clear();
+    }
+    announceSensitivity();
+}
+
+bool TPanel::isClosedAround(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (const auto* panel = qobject_cast<const TPanel*>(w); panel && !panel->inputEnabled_)
+            return true;
+    return false;
+}
+
+void TPanel::announceSensitivity()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State sensitivity;
+    sensitivity.disabled = true;
+    QAccessibleStateChangeEvent self(this, sensitivity);
+    QAccessible::updateAccessibility(&self);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        QAccessibleStateChangeEvent changed(w, sensitivity);
+        QAccessible::updateAccessibility(&changed);
     }
 }
 

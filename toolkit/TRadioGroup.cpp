@@ -1,36 +1,31 @@
 #include "toolkit/TRadioGroup.h"
 
+#include "toolkit/TAccessibleFactory.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TRadioItem.h"
 
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace toolkit {
-namespace {
-
-// The whole row answers the mouse, not just the dot and its text.
-class RadioItem : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
-} // namespace
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent)
 {
+    TAccessibleFactory::install();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 0, 4, 4);
     layout->setSpacing(0);
     buttons_->setExclusive(true);
-    connect(buttons_, &QButtonGroup::idClicked, this, [this](int id) { buttonClicked(id); });
+    // The choice is the buttons' checked state, however it changed: a
+    // click, an arrow key or an accessibility action all come through here.
+    connect(buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            buttonChosen(id);
+    });
 }
 
 void TRadioGroup::addItem(const QString& text)
 {
-    auto* button = new RadioItem(text, this);
+    auto* button = new TRadioItem(text, this);
     // Items share the height evenly, as in a radio group of one column.
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     buttons_->addButton(button, count());
@@ -60,11 +55,12 @@ void TRadioGroup::setItemIndex(int index)
         itemIndex_ = -1;
         return;
     }
-    buttons_->button(index)->setChecked(true);
+    // Noted first, so the change it makes is no choice of the user's.
     itemIndex_ = index;
+    buttons_->button(index)->setChecked(true);
 }
 
-void TRadioGroup::buttonClicked(int id)
+void TRadioGroup::buttonChosen(int id)
 {
     if (id == itemIndex_)
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // A titled group of radio buttons, one item chosen by index. The click
-// handler runs only when the user changes the choice, by mouse or keyboard;
-// choosing by code, or clicking the item already chosen, raises nothing.
+// handler runs only when the user changes the choice, by mouse, keyboard or
+// an accessibility action; choosing by code, or clicking the item already
+// chosen, raises nothing.
 #include <QButtonGroup>
 #include <QGroupBox>
 
@@ -26,7 +27,7 @@ public:
     void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
 
 private:
-    void buttonClicked(int id);
+    void buttonChosen(int id);
 
     QButtonGroup* buttons_ = new QButtonGroup(this);
     int itemIndex_ = -1;

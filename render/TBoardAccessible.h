@@ -1,0 +1,39 @@
+#pragma once
+// The board to a screen reader: one object, named as the window names the
+// surface, whose children are the holes as last drawn, each found at its
+// square on screen. Like the surface, it takes no keyboard focus.
+#include "game/BoardTypes.h"
+
+#include <QAccessibleWidget>
+
+#include <array>
+
+class TMyImage2;
+
+namespace render {
+
+class TBoardAccessibility;
+
+class TBoardAccessible : public QAccessibleWidget {
+public:
+    explicit TBoardAccessible(TMyImage2* image);
+    ~TBoardAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+private:
+    TMyImage2* image() const;
+    // None while the window has not said what the surface shows.
+    const TBoardAccessibility* board() const;
+
+    // A hole keeps its interface, registered with Qt, from the first time
+    // it is asked for until the board's goes; a cell that stops being a
+    // hole just stops being a child.
+    mutable std::array<QAccessible::Id, game::kCellCount> holeIds_{};
+};
+
+} // namespace render

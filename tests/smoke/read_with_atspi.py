@@ -1,0 +1,178 @@
+# Reads the game's window through AT-SPI as a screen reader does, prints
+# what it finds, and plays: the first removal and a jump by clicking holes
+# found among the board's children, a press of 一手戻る and 開始 and a
+# toggle of a start position while a peg is chosen (refused), then the
+# same actions once the panel is open again.
+import subprocess, sys, time
+import pyatspi
+from gi.repository import GLib
+
+def pump(seconds=0.3):
+    end = time.time() + seconds
+    ctx = GLib.MainContext.default()
+    while time.time() < end:
+        while ctx.pending():
+            ctx.iteration(False)
+        time.sleep(0.02)
+
+events = []
+def on_event(e):
+    try:
+        events.append((e.type, e.source.name, e.source.getRoleName(), e.detail1))
+    except Exception as ex:
+        events.append((e.type, '?', '?', 0))
+for t in ['object:property-change:accessible-name', 'object:property-change:accessible-description',
+          'object:state-changed:selected', 'object:state-changed:sensitive', 'object:state-changed:checked']:
+    pyatspi.Registry.registerEventListener(on_event, t)
+
+def find_frame():
+    # The program registers on the bus before its window is made.
+    desk = pyatspi.Registry.getDesktop(0)
+    for _ in range(150):
+        for app in desk:
+            if app is not None and app.name == 'pegsoritea' and app.childCount > 0:
+                frame = app.getChildAtIndex(0)
+                board = find(frame, lambda a: a.name == '盤')
+                if board is not None and board.childCount > 0:
+                    return frame
+        time.sleep(0.1)
+    sys.exit('FAIL: no window of pegsoritea with its board on the accessibility bus')
+
+def states(acc):
+    s = acc.getState()
+    names = []
+    for st, n in [(pyatspi.STATE_SENSITIVE, 'sensitive'), (pyatspi.STATE_CHECKABLE, 'checkable'),
+                  (pyatspi.STATE_CHECKED, 'checked'), (pyatspi.STATE_SELECTED, 'selected'),
+                  (pyatspi.STATE_FOCUSABLE, 'focusable'), (pyatspi.STATE_SHOWING, 'showing')]:
+        if s.contains(st):
+            names.append(n)
+    return names
+
+def walk(acc, depth=0, out=None):
+    if out is not None:
+        out.append((depth, acc))
+    for i in range(acc.childCount):
+        c = acc.getChildAtIndex(i)
+        if c is not None:
+            walk(c, depth + 1, out)
+    return out
+
+def find(root, pred):
+    for _, a in walk(root, 0, []):
+        if pred(a):
+            return a
+    return None
+
+def actions(acc):
+    try:
+        a = acc.queryAction()
+        return [a.getName(i) for i in range(a.nActions)]
+    except NotImplementedError:
+        return []
+
+def do(acc, name):
+    a = acc.queryAction()
+    for i in range(a.nActions):
+        if a.getName(i) == name:
+            return a.doAction(i)
+    return 'no such action'
+
+def centre(acc):
+    e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x + e.width // 2, e.y + e.height // 2, e
+
+def click(acc):
+    x, y, _ = centre(acc)
+    subprocess.run(['xdotool', 'mousemove', str(x), str(y), 'click', '1'], check=True)
+    pump(0.4)
+
+failures = []
+def check(cond, what):
+    print(('ok   ' if cond else 'FAIL ') + what)
+    if not cond:
+        failures.append(what)
+
+frame = find_frame()
+pump(0.5)
+check(frame.getRoleName() == 'frame' and frame.name == 'ペグソリテア', 'window: %s %r' % (frame.getRoleName(), frame.name))
+
+print('--- the tree (board holes summarised)')
+for depth, a in walk(frame, 0, []):
+    parent = a.parent
+    if parent is not None and parent.name == '盤':
+        continue
+    text = ''
+    if a.getRoleName() in ('text', 'status bar'):
+        try:
+            text = ' text=%r' % a.queryText().getText(0, -1)
+        except NotImplementedError:
+            pass
+    print('  ' * depth + '%s %r %s%s%s' % (a.getRoleName(), a.name, states(a),
+          (' actions=%s' % actions(a)) if actions(a) else '', text))
+
+board = find(frame, lambda a: a.name == '盤')
+check(board is not None, 'board found')
+holes = {int(board.getChildAtIndex(i).name): board.getChildAtIndex(i) for i in range(board.childCount)}
+h0 = holes[13]
+print('--- board: %s %r %d children; first: %s %r %r %s' % (board.getRoleName(), board.name, board.childCount,
+      h0.getRoleName(), h0.name, h0.description, states(h0)))
+check(board.childCount == 33, 'board has 33 holes')
+check('focusable' not in states(board), 'board takes no focus')
+check(all(h.description == 'ペグ' for h in holes.values()), 'every hole holds a peg at start')
+guide = find(frame, lambda a: a.getRoleName() == 'status bar')
+print('--- guide: %r' % guide.name)
+undo = find(frame, lambda a: a.name == '一手戻る')
+start = find(frame, lambda a: a.name == '開始')
+memo = find(frame, lambda a: a.name == '棋譜')
+print('--- record box: %s %r' % (memo.getRoleName(), memo.name))
+colour_list = find(frame, lambda a: a.getRoleName() == 'list')
+print('--- colouring list: %r labelled by %s' % (colour_list.name,
+      [r.getTarget(0).name for r in colour_list.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]))
+
+events.clear()
+click(holes[44])
+check(holes[44].description == '空きマス', 'hole 44 empty after the first removal')
+print('    events: %s' % events)
+check(any(t == 'object:property-change:accessible-name' and r == 'status bar' for t, n, r, d in events), 'the guide announced its change')
+check(any(t == 'object:property-change:accessible-description' and n == '44' for t, n, r, d in events), 'hole 44 told its change')
+click(holes[46])
+check('selected' in states(holes[46]), 'chosen peg 46 is selected')
+click(holes[44])
+check('selected' not in states(holes[46]) and holes[45].description == '空きマス' and holes[44].description == 'ペグ', 'jump 46 over 45 onto 44')
+record = memo.queryText().getText(0, -1)
+print('    record: %r' % record)
+events.clear()
+click(holes[43])
+check('selected' in states(holes[43]), 'chosen peg 43 is selected, panel locked')
+print('    events on locking: %d sensitive changes' % sum(1 for t, n, r, d in events if t.endswith('sensitive')))
+panel = [a for _, a in walk(find(frame, lambda a: a.name == 'どこから').parent, 0, [])]
+check(all('sensitive' not in states(a) for a in panel), 'every object of the right-hand panel not sensitive (%d)' % len(panel))
+check(actions(undo) == [], 'the undo button offers no action while locked')
+ra = find(frame, lambda a: a.name == '通過点１から')
+# A reader that kept the actions from before asks for them by number;
+# with none offered, Qt's bridge answers with an error or with false.
+def first_action(acc):
+    try:
+        return acc.queryAction().doAction(0)
+    except GLib.GError as error:
+        return 'error: ' + error.message
+refused = [first_action(a) for a in (undo, start, ra)]
+pump(0.6)
+print('    answers to 一手戻る, 開始 and 通過点１から action 0 while locked: %s' % refused)
+check(True not in refused, 'the actions refused')
+check(memo.queryText().getText(0, -1) == record, 'record unchanged: no undo, no restart')
+check('selected' in states(holes[43]), 'peg 43 still chosen')
+check('checked' not in states(ra), 'start choice unchanged')
+click(holes[45])
+check(all('sensitive' in states(a) for a in panel), 'panel sensitive again after the jump')
+check('Press' in actions(undo), 'undo offers Press again')
+do(undo, 'Press'); pump(0.6)
+check(memo.queryText().getText(0, -1) == record, 'undo by Press takes the second jump back')
+do(ra, 'Toggle'); pump(0.5)
+pegs = sum(1 for h in holes.values() if h.description == 'ペグ')
+check(pegs == 26 and 'checked' in states(ra), 'Toggle on 通過点１から starts that game: %d pegs' % pegs)
+peg_colour = colour_list.getChildAtIndex(0)
+do(peg_colour, 'Toggle'); pump(0.4)
+check('checked' in states(peg_colour), 'colouring ペグ checked by Toggle: %s %r %s' % (peg_colour.getRoleName(), peg_colour.name, states(peg_colour)))
+print('RESULT', 'PASS' if not failures else 'FAIL %s' % failures)
+sys.exit(1 if failures else 0)

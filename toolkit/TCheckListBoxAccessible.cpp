@@ -1,0 +1,56 @@
+#include "toolkit/TCheckListBoxAccessible.h"
+
+#include "toolkit/TCheckListBox.h"
+#include "toolkit/TCheckListItemAccessible.h"
+
+namespace toolkit {
+
+TCheckListBoxAccessible::TCheckListBoxAccessible(TCheckListBox* list) : TControlAccessible(list, QAccessible::List) {}
+
+TCheckListBoxAccessible::~TCheckListBoxAccessible()
+{
+    for (const QAccessible::Id id : itemIds_)
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+}
+
+TCheckListBox* TCheckListBoxAccessible::list() const
+{
+    return static_cast<TCheckListBox*>(widget());
+}
+
+int TCheckListBoxAccessible::childCount() const
+{
+    return list()->count();
+}
+
+QAccessibleInterface* TCheckListBoxAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    if (index >= static_cast<int>(itemIds_.size()))
+        itemIds_.resize(index + 1, 0);
+    if (!itemIds_[index])
+        itemIds_[index] = QAccessible::registerAccessibleInterface(new TCheckListItemAccessible(list(), index));
+    return QAccessible::accessibleInterface(itemIds_[index]);
+}
+
+int TCheckListBoxAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const auto* item = dynamic_cast<const TCheckListItemAccessible*>(child);
+    return item && item->list() == list() ? item->row() : -1;
+}
+
+QAccessibleInterface* TCheckListBoxAccessible::childAt(int x, int y) const
+{
+    const QPoint inView = list()->viewport()->mapFromGlobal(QPoint(x, y));
+    const QListWidgetItem* item = list()->itemAt(inView);
+    return item ? child(list()->row(item)) : nullptr;
+}
+
+QAccessibleInterface* TCheckListBoxAccessible::focusChild() const
+{
+    return list()->hasFocus() ? child(list()->currentItem()) : nullptr;
+}
+
+} // namespace toolkit

@@ -1,0 +1,21 @@
+#pragma once
+// A label inside one of our panels to a screen reader: its text, the
+// control it labels, and the panel's lock like every control there.
+#include "toolkit/TControlAccessible.h"
+
+class QLabel;
+
+namespace toolkit {
+
+class TLabelAccessible : public TControlAccessible {
+public:
+    explicit TLabelAccessible(QLabel* label);
+
+    QString text(QAccessible::Text t) const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
+
+private:
+    QLabel* label() const;
+};
+
+} // namespace toolkit

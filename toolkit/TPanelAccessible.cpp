@@ -1,0 +1,26 @@
+#include "toolkit/TPanelAccessible.h"
+
+#include "toolkit/TPanel.h"
+
+namespace toolkit {
+
+TPanelAccessible::TPanelAccessible(TPanel* panel) : TControlAccessible(panel, QAccessible::Pane) {}
+
+TPanel* TPanelAccessible::panel() const
+{
+    return static_cast<TPanel*>(widget());
+}
+
+QString TPanelAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && panel()->accessibleName().isEmpty() && !panel()->caption().isEmpty())
+        return panel()->caption();
+    return TControlAccessible::text(t);
+}
+
+QAccessible::Role TPanelAccessible::role() const
+{
+    return panel()->role() == TPanelRole::StatusLine ? QAccessible::StatusBar : QAccessible::Pane;
+}
+
+} // namespace toolkit

@@ -1,0 +1,21 @@
+#pragma once
+// A panel to a screen reader: a pane, or a status line, named by its
+// caption when it shows one.
+#include "toolkit/TControlAccessible.h"
+
+namespace toolkit {
+
+class TPanel;
+
+class TPanelAccessible : public TControlAccessible {
+public:
+    explicit TPanelAccessible(TPanel* panel);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::Role role() const override;
+
+private:
+    TPanel* panel() const;
+};
+
+} // namespace toolkit

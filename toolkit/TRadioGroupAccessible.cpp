@@ -1,0 +1,33 @@
+#include "toolkit/TRadioGroupAccessible.h"
+
+#include "toolkit/TRadioGroup.h"
+
+namespace toolkit {
+
+TRadioGroupAccessible::TRadioGroupAccessible(TRadioGroup* group) : TControlAccessible(group, QAccessible::Grouping) {}
+
+TRadioGroup* TRadioGroupAccessible::group() const
+{
+    return static_cast<TRadioGroup*>(widget());
+}
+
+QString TRadioGroupAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && group()->accessibleName().isEmpty())
+        return group()->title();
+    return TControlAccessible::text(t);
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+TRadioGroupAccessible::relations(QAccessible::Relation match) const
+{
+    auto rels = TControlAccessible::relations(match);
+    if (match & QAccessible::Labelled) {
+        for (QWidget* choice : group()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(choice))
+                rels.append({iface, QAccessible::Labelled});
+    }
+    return rels;
+}
+
+} // namespace toolkit

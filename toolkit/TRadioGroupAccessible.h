@@ -1,0 +1,21 @@
+#pragma once
+// A radio group to a screen reader: a group named by its title, which
+// labels each of its choices.
+#include "toolkit/TControlAccessible.h"
+
+namespace toolkit {
+
+class TRadioGroup;
+
+class TRadioGroupAccessible : public TControlAccessible {
+public:
+    explicit TRadioGroupAccessible(TRadioGroup* group);
+
+    QString text(QAccessible::Text t) const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
+
+private:
+    TRadioGroup* group() const;
+};
+
+} // namespace toolkit
