@@ -123,8 +123,9 @@ TEST_F(Accessibility, TheLockRefusesEveryActionAndShowsTheControlsNotSensitiveUn
     EXPECT_GE(locked.size(), 18u);
     for (QAccessibleInterface* iface : locked) {
         EXPECT_TRUE(iface->state().disabled) << "sensitive while locked: " << nameOf(iface).toStdString();
-        if (iface->actionInterface())
+        if (iface->actionInterface()) {
             EXPECT_EQ(iface->actionInterface()->actionNames(), QStringList()) << nameOf(iface).toStdString();
+        }
     }
 
     act(accessibleOf(controls().ButtonUndo), QAccessibleActionInterface::pressAction());
@@ -335,9 +336,11 @@ TEST_F(Accessibility, TheBoardIsOneNamedObjectWhoseChildrenAreTheHolesAtTheirSqu
     EXPECT_EQ(fromHole(QAccessible::StateChanged), std::set<int>{46});
     EXPECT_TRUE(log.of(QAccessible::StateChanged, image).at(0).changed.selected);
     EXPECT_TRUE(hole(46)->state().selected) << "the chosen peg";
-    for (int cell : cross)
-        if (cell != 46)
+    for (int cell : cross) {
+        if (cell != 46) {
             EXPECT_FALSE(hole(cell)->state().selected) << cell;
+        }
+    }
 
     log.clear();
     clickCell(44);
