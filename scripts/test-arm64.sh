@@ -12,6 +12,7 @@ packages=(
   crossbuild-essential-arm64 qemu-user-static
   qt6-base-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
   libfontconfig-dev:arm64 libxcb1-dev:arm64
+  qt6-base-private-dev:arm64 libcanberra-dev:arm64
 )
 start=$SECONDS
 source scripts/lib/install-packages.sh

@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# The everyday check after a change: installs what building and testing
+# need, builds, and runs the whole suite, the tests on a virtual X server
+# included. It installs no package built here and no other game; the
+# longer checks (sanitizers, fuzzer, Debian package, arm64) are commands of
+# their own, listed in the README, and CI runs them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,12 +11,6 @@ bash scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build_dir" -j"$(nproc)"
-# The GUI tests run on Qt's offscreen platform: no display is needed.
+# The GUI tests run on Qt's offscreen platform; those that need a real X
+# server start their own with xvfb-run.
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"
-# The whole suite again under AddressSanitizer and UBSan, with leak detection on.
-bash scripts/test-sanitizers.sh
-# The play logic under libFuzzer for one minute.
-bash scripts/test-fuzz.sh
-# The Debian package: built by dpkg-buildpackage, checked by lintian, installed
-# and tested as installed.
-bash scripts/test-package.sh "$build_dir"

@@ -86,13 +86,19 @@ protected:
         return inWindow(controls().PanelGuide, box);
     }
 
-    // Checks that the guide strip was painted where its old and its new
-    // caption stand, and nowhere else but the strip's height there, give or
-    // take the couple of pixels a glyph may reach past its advance.
+    // Checks that the guide strip was painted over all of where its old
+    // caption stood and all of where its new one stands, and nowhere else
+    // but the strip's height there, give or take the couple of pixels a
+    // glyph may reach past its advance. A shorter caption that repaints
+    // only its own place leaves the old one's ends on screen.
     void expectGuideTextRepainted(const QRegion& painted, const QString& old) const
     {
-        const QRect texts = guideText(old) | guideText(controls().PanelGuide->caption());
-        EXPECT_TRUE(painted.contains(texts));
+        const QRect oldText = guideText(old);
+        const QRect newText = guideText(controls().PanelGuide->caption());
+        const QRect texts = oldText | newText;
+        // (QRegion::contains(QRect) asks only for an overlap.)
+        EXPECT_EQ(QRegion(oldText) - painted, QRegion()) << "the old caption's place is not repainted";
+        EXPECT_EQ(QRegion(newText) - painted, QRegion()) << "the new caption's place is not repainted";
         const QRect strip = inWindow(controls().PanelGuide, controls().PanelGuide->contentsRect());
         const QRect band(texts.left() - 2, strip.top(), texts.width() + 4, strip.height());
         EXPECT_EQ(painted - (band & strip), QRegion());
@@ -111,6 +117,33 @@ protected:
         }
     }
 };
+
+// Each step of a game's opening changes the guide text, to a shorter one
+// or a longer one; the strip repaints where both stand.
+TEST_F(Repaint, TheGuideStripRepaintsItsOldAndItsNewCaption)
+{
+    struct Step {
+        int cell;
+        const char* before;
+        const char* after;
+    };
+    const Step steps[] = {
+        {44, "最初に取り除くペグを選んでください", "移動するペグを選んでください"},
+        {24, "移動するペグを選んでください", "移動する空きマスを選んでください"},
+        {44, "移動する空きマスを選んでください", "移動するペグを選んでください"},
+    };
+    start();
+    settle();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.cell);
+        ASSERT_EQ(controls().PanelGuide->caption(), QString::fromUtf8(step.before));
+        PaintRecorder paints(form.get());
+        clickCell(step.cell);
+        settle();
+        ASSERT_EQ(controls().PanelGuide->caption(), QString::fromUtf8(step.after));
+        expectGuideTextRepainted(paints.painted[controls().PanelGuide], QString::fromUtf8(step.before));
+    }
+}
 
 TEST_F(Repaint, AChosenPegAndItsJumpRepaintTheirCellsAndTheTextsThatChanged)
 {
