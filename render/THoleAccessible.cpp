@@ -4,8 +4,6 @@
 #include "game/CellGeometry.h"
 #include "render/TBoardAccessibility.h"
 
-#include <QWindow>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -18,22 +16,17 @@ const QString kEmptyHole = QStringLiteral("空きマス");
 
 } // namespace
 
-THoleAccessible::THoleAccessible(TMyImage2* image, game::TCellIndex cell) : image_(image), cell_(cell) {}
+THoleAccessible::THoleAccessible(TMyImage2* image, game::TCellIndex cell) : TAccessibleLeaf(image), cell_(cell) {}
+
+TMyImage2* THoleAccessible::image() const
+{
+    return static_cast<TMyImage2*>(owner());
+}
 
 bool THoleAccessible::isValid() const
 {
-    const TBoardAccessibility* board = image_ ? TBoardAccessibility::of(*image_) : nullptr;
+    const TBoardAccessibility* board = image() ? TBoardAccessibility::of(*image()) : nullptr;
     return board && board->indexOfHole(cell_) >= 0;
-}
-
-QWindow* THoleAccessible::window() const
-{
-    return image_ ? image_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* THoleAccessible::parent() const
-{
-    return QAccessible::queryAccessibleInterface(image_.data());
 }
 
 QString THoleAccessible::text(QAccessible::Text t) const
@@ -42,7 +35,7 @@ QString THoleAccessible::text(QAccessible::Text t) const
         return {};
     switch (t) {
     case QAccessible::Name: return QString::number(cell_);
-    case QAccessible::Description: return TBoardAccessibility::of(*image_)->hasPeg(cell_) ? kPeg : kEmptyHole;
+    case QAccessible::Description: return TBoardAccessibility::of(*image())->hasPeg(cell_) ? kPeg : kEmptyHole;
     default: return {};
     }
 }
@@ -51,8 +44,8 @@ QRect THoleAccessible::square() const
 {
     const game::TCellSquare s = game::cellSquare(cell_);
     int32_t left = 0, top = 0, right = 0, bottom = 0;
-    image_->WorldToPixel(s.Left, s.Top, left, top);
-    image_->WorldToPixel(s.Right, s.Bottom, right, bottom);
+    image()->WorldToPixel(s.Left, s.Top, left, top);
+    image()->WorldToPixel(s.Right, s.Bottom, right, bottom);
     return QRect(std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top));
 }
 
@@ -61,7 +54,7 @@ QRect THoleAccessible::rect() const
     if (!isValid())
         return {};
     const QRect r = square();
-    return QRect(image_->mapToGlobal(r.topLeft()), r.size());
+    return QRect(image()->mapToGlobal(r.topLeft()), r.size());
 }
 
 QAccessible::State THoleAccessible::state() const
@@ -71,9 +64,9 @@ QAccessible::State THoleAccessible::state() const
         s.invalid = true;
         return s;
     }
-    s.selected = TBoardAccessibility::of(*image_)->isChosen(cell_);
-    s.invisible = !image_->isVisible();
-    s.offscreen = !image_->rect().intersects(square());
+    s.selected = TBoardAccessibility::of(*image())->isChosen(cell_);
+    s.invisible = !image()->isVisible();
+    s.offscreen = !image()->rect().intersects(square());
     return s;
 }
 

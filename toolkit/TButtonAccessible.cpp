@@ -11,11 +11,9 @@ QAbstractButton* TButtonAccessible::button() const
     return static_cast<QAbstractButton*>(widget());
 }
 
-QString TButtonAccessible::text(QAccessible::Text t) const
+QString TButtonAccessible::shownText() const
 {
-    if (t == QAccessible::Name && button()->accessibleName().isEmpty())
-        return QString(button()->text()).remove(QLatin1Char('&'));
-    return TControlAccessible::text(t);
+    return QString(button()->text()).remove(QLatin1Char('&'));
 }
 
 QAccessible::State TButtonAccessible::state() const

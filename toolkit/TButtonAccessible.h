@@ -11,10 +11,10 @@ class TButtonAccessible : public TControlAccessible {
 public:
     explicit TButtonAccessible(QAbstractButton* button);
 
-    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
 
 protected:
+    QString shownText() const override;
     QStringList controlActions() const override;
     void runAction(const QString& action) override;
 

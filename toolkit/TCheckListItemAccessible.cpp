@@ -3,45 +3,38 @@
 #include "toolkit/TCheckListBox.h"
 #include "toolkit/TPanel.h"
 
-#include <QWindow>
-
 namespace toolkit {
 
-TCheckListItemAccessible::TCheckListItemAccessible(TCheckListBox* list, int row) : list_(list), row_(row) {}
+TCheckListItemAccessible::TCheckListItemAccessible(TCheckListBox* list, int row) : TAccessibleLeaf(list), row_(row) {}
+
+TCheckListBox* TCheckListItemAccessible::list() const
+{
+    return static_cast<TCheckListBox*>(owner());
+}
 
 bool TCheckListItemAccessible::isValid() const
 {
-    return list_ && row_ < list_->count();
-}
-
-QWindow* TCheckListItemAccessible::window() const
-{
-    return list_ ? list_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* TCheckListItemAccessible::parent() const
-{
-    return QAccessible::queryAccessibleInterface(list_.data());
+    return list() && row_ < list()->count();
 }
 
 QString TCheckListItemAccessible::text(QAccessible::Text t) const
 {
     if (t != QAccessible::Name || !isValid())
         return {};
-    return list_->item(row_)->text();
+    return list()->item(row_)->text();
 }
 
 QRect TCheckListItemAccessible::rect() const
 {
     if (!isValid())
         return {};
-    const QRect inView = list_->visualItemRect(list_->item(row_));
-    return QRect(list_->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+    const QRect inView = list()->visualItemRect(list()->item(row_));
+    return QRect(list()->viewport()->mapToGlobal(inView.topLeft()), inView.size());
 }
 
 bool TCheckListItemAccessible::refusesInput() const
 {
-    return !isValid() || !list_->isEnabled() || TPanel::isClosedAround(list_);
+    return !isValid() || !list()->isEnabled() || TPanel::isClosedAround(list());
 }
 
 QAccessible::State TCheckListItemAccessible::state() const
@@ -52,14 +45,14 @@ QAccessible::State TCheckListItemAccessible::state() const
         return s;
     }
     s.checkable = true;
-    s.checked = list_->isChecked(row_);
+    s.checked = list()->isChecked(row_);
     s.selectable = true;
-    s.selected = list_->item(row_)->isSelected();
+    s.selected = list()->item(row_)->isSelected();
     s.disabled = refusesInput();
-    s.focusable = !s.disabled && list_->focusPolicy() != Qt::NoFocus;
-    s.focused = list_->hasFocus() && list_->currentItem() == row_;
-    s.invisible = !list_->isVisible();
-    s.offscreen = !list_->viewport()->rect().intersects(list_->visualItemRect(list_->item(row_)));
+    s.focusable = !s.disabled && list()->focusPolicy() != Qt::NoFocus;
+    s.focused = list()->hasFocus() && list()->currentItem() == row_;
+    s.invisible = !list()->isVisible();
+    s.offscreen = !list()->viewport()->rect().intersects(list()->visualItemRect(list()->item(row_)));
     return s;
 }
 
@@ -76,7 +69,7 @@ QStringList TCheckListItemAccessible::actionNames() const
 void TCheckListItemAccessible::doAction(const QString& action)
 {
     if (action == toggleAction() && !refusesInput())
-        list_->clickItem(row_);
+        list()->clickItem(row_);
 }
 
 } // namespace toolkit

@@ -3,31 +3,21 @@
 // checked when marked. Its Toggle chooses the item as a click on its label
 // does, so the list's owner flips the mark and hears it once; refused, like
 // the list, while a panel around it is closed to input.
-#include <QAccessibleInterface>
-#include <QPointer>
+#include "toolkit/TAccessibleLeaf.h"
 
 namespace toolkit {
 
 class TCheckListBox;
 
-class TCheckListItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class TCheckListItemAccessible : public TAccessibleLeaf, public QAccessibleActionInterface {
 public:
     TCheckListItemAccessible(TCheckListBox* list, int row);
 
-    TCheckListBox* list() const { return list_; }
+    TCheckListBox* list() const;
     int row() const { return row_; }
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QAccessible::State state() const override;
@@ -40,7 +30,6 @@ public:
 private:
     bool refusesInput() const;
 
-    QPointer<TCheckListBox> list_;
     int row_;
 };
 

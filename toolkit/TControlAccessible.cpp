@@ -13,6 +13,15 @@ bool TControlAccessible::refusesInput() const
     return !widget()->isEnabled() || TPanel::isClosedAround(widget());
 }
 
+QString TControlAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+        if (QString shown = shownText(); !shown.isEmpty())
+            return shown;
+    }
+    return QAccessibleWidget::text(t);
+}
+
 QAccessible::State TControlAccessible::state() const
 {
     QAccessible::State s = QAccessibleWidget::state();

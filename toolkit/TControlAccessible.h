@@ -11,11 +11,15 @@ class TControlAccessible : public QAccessibleWidget {
 public:
     TControlAccessible(QWidget* control, QAccessible::Role role);
 
+    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const final;
     void doAction(const QString& action) final;
 
 protected:
+    // The text the control shows, which names it unless it was given a
+    // name of its own; empty where it shows none.
+    virtual QString shownText() const { return {}; }
     // Disabled, or inside a panel closed to input.
     bool refusesInput() const;
     // The actions the control offers while it takes input.

@@ -11,11 +11,9 @@ QLabel* TLabelAccessible::label() const
     return static_cast<QLabel*>(widget());
 }
 
-QString TLabelAccessible::text(QAccessible::Text t) const
+QString TLabelAccessible::shownText() const
 {
-    if (t == QAccessible::Name && label()->accessibleName().isEmpty())
-        return label()->text();
-    return TControlAccessible::text(t);
+    return label()->text();
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>

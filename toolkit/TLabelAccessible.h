@@ -11,8 +11,10 @@ class TLabelAccessible : public TControlAccessible {
 public:
     explicit TLabelAccessible(QLabel* label);
 
-    QString text(QAccessible::Text t) const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
+
+protected:
+    QString shownText() const override;
 
 private:
     QLabel* label() const;

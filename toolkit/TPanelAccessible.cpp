@@ -11,11 +11,9 @@ TPanel* TPanelAccessible::panel() const
     return static_cast<TPanel*>(widget());
 }
 
-QString TPanelAccessible::text(QAccessible::Text t) const
+QString TPanelAccessible::shownText() const
 {
-    if (t == QAccessible::Name && panel()->accessibleName().isEmpty() && !panel()->caption().isEmpty())
-        return panel()->caption();
-    return TControlAccessible::text(t);
+    return panel()->caption();
 }
 
 QAccessible::Role TPanelAccessible::role() const

@@ -11,8 +11,10 @@ class TPanelAccessible : public TControlAccessible {
 public:
     explicit TPanelAccessible(TPanel* panel);
 
-    QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override;
+
+protected:
+    QString shownText() const override;
 
 private:
     TPanel* panel() const;

@@ -11,11 +11,9 @@ TRadioGroup* TRadioGroupAccessible::group() const
     return static_cast<TRadioGroup*>(widget());
 }
 
-QString TRadioGroupAccessible::text(QAccessible::Text t) const
+QString TRadioGroupAccessible::shownText() const
 {
-    if (t == QAccessible::Name && group()->accessibleName().isEmpty())
-        return group()->title();
-    return TControlAccessible::text(t);
+    return group()->title();
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>

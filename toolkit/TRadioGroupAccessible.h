@@ -11,8 +11,10 @@ class TRadioGroupAccessible : public TControlAccessible {
 public:
     explicit TRadioGroupAccessible(TRadioGroup* group);
 
-    QString text(QAccessible::Text t) const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
+
+protected:
+    QString shownText() const override;
 
 private:
     TRadioGroup* group() const;

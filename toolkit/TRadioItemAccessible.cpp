@@ -11,11 +11,9 @@ TRadioItem* TRadioItemAccessible::item() const
     return static_cast<TRadioItem*>(widget());
 }
 
-QString TRadioItemAccessible::text(QAccessible::Text t) const
+QString TRadioItemAccessible::shownText() const
 {
-    if (t == QAccessible::Name && item()->accessibleName().isEmpty())
-        return QString(item()->text()).remove(QLatin1Char('&'));
-    return TControlAccessible::text(t);
+    return QString(item()->text()).remove(QLatin1Char('&'));
 }
 
 QAccessible::State TRadioItemAccessible::state() const

@@ -12,10 +12,10 @@ class TRadioItemAccessible : public TControlAccessible {
 public:
     explicit TRadioItemAccessible(TRadioItem* item);
 
-    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
 
 protected:
+    QString shownText() const override;
     QStringList controlActions() const override;
     void runAction(const QString& action) override;
 
