@@ -11,7 +11,6 @@
 #include "toolkit/TRadioGroup.h"
 #include "toolkit/TRadioGroupAccessible.h"
 #include "toolkit/TRadioItem.h"
-#include "toolkit/TRadioItemAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -38,11 +37,11 @@ QAccessibleInterface* accessibleOf(const QString& key, QObject* object)
     if (is<TPanel>(key))
         return new TPanelAccessible(static_cast<TPanel*>(w));
     if (is<TButton>(key))
-        return new TButtonAccessible(static_cast<TButton*>(w));
+        return new TButtonAccessible(static_cast<TButton*>(w), QAccessible::Button);
     if (is<TRadioGroup>(key))
         return new TRadioGroupAccessible(static_cast<TRadioGroup*>(w));
     if (is<TRadioItem>(key))
-        return new TRadioItemAccessible(static_cast<TRadioItem*>(w));
+        return new TButtonAccessible(static_cast<TRadioItem*>(w), QAccessible::RadioButton);
     if (is<TCheckListBox>(key))
         return new TCheckListBoxAccessible(static_cast<TCheckListBox*>(w));
     if (is<QLabel>(key) && qobject_cast<TPanel*>(w->parentWidget()))

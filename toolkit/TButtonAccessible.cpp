@@ -4,7 +4,7 @@
 
 namespace toolkit {
 
-TButtonAccessible::TButtonAccessible(QAbstractButton* button) : TControlAccessible(button, QAccessible::Button) {}
+TButtonAccessible::TButtonAccessible(QAbstractButton* button, QAccessible::Role role) : TControlAccessible(button, role) {}
 
 QAbstractButton* TButtonAccessible::button() const
 {
@@ -20,19 +20,26 @@ QAccessible::State TButtonAccessible::state() const
 {
     QAccessible::State s = TControlAccessible::state();
     s.pressed = button()->isDown();
+    if (button()->isCheckable()) {
+        s.checkable = true;
+        s.checked = button()->isChecked();
+    }
     return s;
 }
 
 QStringList TButtonAccessible::controlActions() const
 {
-    return QStringList{pressAction()} + TControlAccessible::controlActions();
+    const QString own = button()->isCheckable() ? toggleAction() : pressAction();
+    return QStringList{own} + TControlAccessible::controlActions();
 }
 
 void TButtonAccessible::runAction(const QString& action)
 {
+    if (action == toggleAction() && button()->isCheckable())
+        button()->click();
     // Clicked a moment later, as Qt's own buttons do: the caller's answer
     // does not wait for whatever the click opens.
-    if (action == pressAction())
+    else if (action == pressAction() && !button()->isCheckable())
         button()->animateClick();
     else
         TControlAccessible::runAction(action);

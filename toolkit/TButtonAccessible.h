@@ -1,6 +1,9 @@
 #pragma once
-// A push button to a screen reader: its caption, pressed by the Press
-// action as by a click, and refused while its panel is closed to input.
+// A push button or one choice of a radio group to a screen reader: its
+// caption, pressed (a push button) or toggled (a radio button, checked
+// when chosen) by an action as by a click, so whoever listens hears the
+// same change whichever way it came; refused while its panel is closed to
+// input.
 #include "toolkit/TControlAccessible.h"
 
 class QAbstractButton;
@@ -9,7 +12,8 @@ namespace toolkit {
 
 class TButtonAccessible : public TControlAccessible {
 public:
-    explicit TButtonAccessible(QAbstractButton* button);
+    // role: QAccessible::Button or QAccessible::RadioButton.
+    TButtonAccessible(QAbstractButton* button, QAccessible::Role role);
 
     QAccessible::State state() const override;
 
