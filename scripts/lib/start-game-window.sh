@@ -31,3 +31,16 @@ read_client_geometry() {
   WIDTH=$(sed -n 's/^ *Width: *//p' <<< "$info")
   HEIGHT=$(sed -n 's/^ *Height: *//p' <<< "$info")
 }
+
+# start_window_manager WM: starts it in the background, sets wm_pid, and
+# returns once it manages the screen (wmctrl answers); fails after 10 s.
+start_window_manager() {
+  "$1" >/dev/null 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 1 100); do
+    wmctrl -m >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "FAIL: $1 did not start"
+  return 1
+}

@@ -20,30 +20,18 @@ if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
   exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$@"
 fi
 
+source "$(dirname "$0")/../../scripts/lib/start-game-window.sh"
+source "$(dirname "$0")/../../scripts/lib/check-tally.sh"
 wm_pid=""
 if [ -n "$wm" ]; then
-  "$wm" >/dev/null 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 1 100); do
-    wmctrl -m >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  wmctrl -m >/dev/null 2>&1 || { echo "FAIL: $wm did not start"; exit 1; }
+  start_window_manager "$wm" || exit 1
 fi
 
-source "$(dirname "$0")/../../scripts/lib/start-game-window.sh"
 start_game_window "$program"
 trap 'kill $pid 2>/dev/null || true; [ -z "$wm_pid" ] || kill $wm_pid 2>/dev/null || true' EXIT
 echo "window at ${X},${Y}, ${WIDTH}x${HEIGHT}${wm:+ under $wm}"
 [ "$WIDTH" = 910 ] && [ "$HEIGHT" = 535 ] || { echo "FAIL: window is ${WIDTH}x${HEIGHT}, not 910x535"; exit 1; }
 
-passed=0
-failed=0
-pass() { passed=$((passed + 1)); }
-fail() {
-  echo "FAIL: $*"
-  failed=$((failed + 1))
-}
 # The hex colour of a screen pixel, as #RRGGBB.
 colour_at() {
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1
@@ -184,5 +172,4 @@ else
   pass
 fi
 
-echo "smoke${wm:+ under $wm}: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+tally_verdict "smoke${wm:+ under $wm}"

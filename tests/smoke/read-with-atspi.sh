@@ -15,13 +15,8 @@ fi
 unset QT_QPA_PLATFORM
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-for _ in $(seq 1 100); do
-  wmctrl -m >/dev/null 2>&1 && break
-  sleep 0.1
-done
-wmctrl -m >/dev/null 2>&1 || { echo "FAIL: openbox did not start"; exit 1; }
+source "$(dirname "$0")/../../scripts/lib/start-game-window.sh"
+start_window_manager openbox || exit 1
 
 "$program" &
 pid=$!

@@ -83,13 +83,7 @@ expect_sounds() {
   head -n -1 <<< "$report"
   if [ "$count" = "$1" ]; then pass; else fail "$2 made $count sounds, not $1"; fi
 }
-passed=0
-failed=0
-pass() { passed=$((passed + 1)); }
-fail() {
-  echo "FAIL: $*"
-  failed=$((failed + 1))
-}
+source "$here/../../scripts/lib/check-tally.sh"
 
 # The compositor's window on the X screen; the game fills its output.
 info=$(xwininfo -id "$(xdotool search --sync --class weston | head -n 1)")
@@ -172,5 +166,4 @@ else
   import -window root "$out_dir/no-sound-server.png"
 fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+tally_verdict
