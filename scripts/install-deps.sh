@@ -12,8 +12,6 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick openbox wmctrl
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev file
-  build-essential debhelper lintian autopkgtest
   libxcb1-dev libxdamage-dev
   # The start-up figures' desktop-like case: a session bus, and the
   # accessibility bus that a desktop session runs beside it; the

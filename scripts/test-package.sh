@@ -21,6 +21,14 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 
+# The package's build and its checks need more than the test command does:
+# the build's own packages, and debhelper, lintian, autopkgtest and the
+# validators of what it installs.
+bash scripts/install-deps.sh || exit 1
+source scripts/lib/install-packages.sh
+install_missing_packages build-essential debhelper dpkg-dev lintian autopkgtest \
+  desktop-file-utils appstream file || exit 1
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
