@@ -89,7 +89,11 @@ void TForm::runFormResize()
 void TForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (event->size() != handledSize_)
+    // The widget's own size, not the event's: Qt's Wayland plugin can apply
+    // a compositor's configure before it delivers a geometry change queued
+    // earlier, and then the one event the widget gets carries the older
+    // size while the widget already has, and shows, the new one.
+    if (size() != handledSize_)
         runFormResize();
 }
 

@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -152,6 +153,64 @@ TEST_F(MainWindow, ResizeKeepsTheCentreWorldPointAtTheMiddle)
         EXPECT_LE(std::abs(moved.y() - (surface.height() - surfaceBefore.height()) / 2), 1) << size.height();
         EXPECT_EQ(controls().Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
         EXPECT_EQ(controls().Image->UnitSize, 40) << "the zoom does not follow";
+    }
+}
+
+// Stands between the window system and the form's window: in place of each
+// resize that reaches the window, the form hears one that carries the size
+// it had before. Qt's Wayland plugin does this when a compositor that
+// forces the window's size configures it before the geometry change queued
+// earlier is delivered: the widget already has the new size, but the one
+// resize event it gets says the old one, and no other follows.
+class StaleResizeEvents : public QObject {
+public:
+    StaleResizeEvents(QWindow* window, QSize stale) : window_(window), stale_(stale) { window_->installEventFilter(this); }
+    ~StaleResizeEvents() override { window_->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_ || event->type() != QEvent::Resize || forwarding_)
+            return false;
+        forwarding_ = true;
+        QResizeEvent stale(stale_, stale_);
+        QCoreApplication::sendEvent(window_, &stale);
+        forwarding_ = false;
+        return true;
+    }
+
+private:
+    QWindow* window_;
+    QSize stale_;
+    bool forwarding_ = false;
+};
+
+TEST_F(MainWindow, AResizeEventWithAnOldSizeStillCentresTheBoardInTheNewOne)
+{
+    // The full 1280 by 1024 output a kiosk or tiling compositor forces on
+    // the window, and a size the window had never had before.
+    for (const QSize size : {QSize(1280, 1024), QSize(1100, 700)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        start();
+        const QSize normal = form->size();
+        ASSERT_EQ(normal, QSize(910, 535));
+        {
+            const StaleResizeEvents stale(window(), normal);
+            window()->resize(size);
+        }
+        ASSERT_EQ(form->size(), size) << "the window did not take the forced size";
+        // The surface fills the board area beside the record and the panel,
+        // above the guide strip, inside the one-pixel bevel.
+        const QSize surface = size - QSize(153 + 134 + 2, 41 + 2);
+        ASSERT_EQ(controls().Image->size(), surface);
+        // The board's centre hole, world (0, 0), at the middle of what is
+        // shown, give or take the pixel a half-pixel centre rounds to.
+        EXPECT_LE(std::abs(cellCentre(44).x() - surface.width() / 2), 1);
+        EXPECT_LE(std::abs(cellCentre(44).y() - surface.height() / 2), 1);
+        EXPECT_LE(std::abs(worldToSurface(form->CenterX, form->CenterY).x() - surface.width() / 2), 1);
+        EXPECT_LE(std::abs(worldToSurface(form->CenterX, form->CenterY).y() - surface.height() / 2), 1);
+        EXPECT_EQ(controls().Image->canvas().pixel(cellCentre(44).x(), cellCentre(44).y()), toolkit::clNavy);
+        form.reset();
     }
 }
 
