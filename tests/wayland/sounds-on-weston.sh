@@ -96,14 +96,18 @@ peg='#000080'
 game=""
 # start_game [VAR=VALUE...]: the game natively on Wayland, with no way to
 # reach the X server; once it shows the full cross, its board is found by
-# its pegs.
+# its pegs. The compositor may show one frame at the window's normal size
+# before it makes it fill the output, so the board counts as found once two
+# shots in a row put it in the same place.
 start_game() {
   env -u DISPLAY WAYLAND_DISPLAY=wayland-peg QT_QPA_PLATFORM=wayland "$@" "$program" >> "$out_dir/game.log" 2>&1 &
   game=$!
   pids+=($game)
-  local board=""
+  local board="" seen=""
   for _ in $(seq 1 100); do
-    board=$(import -window root -depth 8 ppm:- | /usr/bin/python3 "$here/find-board.py" /dev/stdin 2>/dev/null) && break
+    seen=$(import -window root -depth 8 ppm:- | /usr/bin/python3 "$here/find-board.py" /dev/stdin 2>/dev/null) || seen=""
+    [ -n "$seen" ] && [ "$seen" = "$board" ] && break
+    board=$seen
     sleep 0.1
   done
   [ -n "$board" ] ||
