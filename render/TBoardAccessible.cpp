@@ -9,13 +9,6 @@ namespace render {
 
 TBoardAccessible::TBoardAccessible(TMyImage2* image) : QAccessibleWidget(image, QAccessible::Canvas) {}
 
-TBoardAccessible::~TBoardAccessible()
-{
-    for (const QAccessible::Id id : holeIds_)
-        if (id)
-            QAccessible::deleteAccessibleInterface(id);
-}
-
 TMyImage2* TBoardAccessible::image() const
 {
     return static_cast<TMyImage2*>(widget());
@@ -37,9 +30,7 @@ QAccessibleInterface* TBoardAccessible::child(int index) const
     if (index < 0 || index >= childCount())
         return nullptr;
     const game::TCellIndex cell = board()->hole(index);
-    if (!holeIds_[cell])
-        holeIds_[cell] = QAccessible::registerAccessibleInterface(new THoleAccessible(image(), cell));
-    return QAccessible::accessibleInterface(holeIds_[cell]);
+    return holes_.get(cell, [&] { return new THoleAccessible(image(), cell); });
 }
 
 int TBoardAccessible::indexOfChild(const QAccessibleInterface* child) const

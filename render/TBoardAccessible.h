@@ -3,10 +3,9 @@
 // surface, whose children are the holes as last drawn, each found at its
 // square on screen. Like the surface, it takes no keyboard focus.
 #include "game/BoardTypes.h"
+#include "toolkit/TAccessibleChildIds.h"
 
 #include <QAccessibleWidget>
-
-#include <array>
 
 class TMyImage2;
 
@@ -17,7 +16,6 @@ class TBoardAccessibility;
 class TBoardAccessible : public QAccessibleWidget {
 public:
     explicit TBoardAccessible(TMyImage2* image);
-    ~TBoardAccessible() override;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -30,10 +28,10 @@ private:
     // None while the window has not said what the surface shows.
     const TBoardAccessibility* board() const;
 
-    // A hole keeps its interface, registered with Qt, from the first time
-    // it is asked for until the board's goes; a cell that stops being a
-    // hole just stops being a child.
-    mutable std::array<QAccessible::Id, game::kCellCount> holeIds_{};
+    // A hole keeps its interface from the first time it is asked for until
+    // the board's goes; a cell that stops being a hole just stops being a
+    // child.
+    mutable toolkit::TAccessibleChildIds holes_;
 };
 
 } // namespace render

@@ -7,13 +7,6 @@ namespace toolkit {
 
 TCheckListBoxAccessible::TCheckListBoxAccessible(TCheckListBox* list) : TControlAccessible(list, QAccessible::List) {}
 
-TCheckListBoxAccessible::~TCheckListBoxAccessible()
-{
-    for (const QAccessible::Id id : itemIds_)
-        if (id)
-            QAccessible::deleteAccessibleInterface(id);
-}
-
 TCheckListBox* TCheckListBoxAccessible::list() const
 {
     return static_cast<TCheckListBox*>(widget());
@@ -28,11 +21,7 @@ QAccessibleInterface* TCheckListBoxAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    if (index >= static_cast<int>(itemIds_.size()))
-        itemIds_.resize(index + 1, 0);
-    if (!itemIds_[index])
-        itemIds_[index] = QAccessible::registerAccessibleInterface(new TCheckListItemAccessible(list(), index));
-    return QAccessible::accessibleInterface(itemIds_[index]);
+    return items_.get(index, [&] { return new TCheckListItemAccessible(list(), index); });
 }
 
 int TCheckListBoxAccessible::indexOfChild(const QAccessibleInterface* child) const

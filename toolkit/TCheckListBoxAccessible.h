@@ -2,9 +2,8 @@
 // A list of check boxes to a screen reader: a list, named and labelled by
 // the label that names it as its buddy, whose children are its items as
 // check boxes.
+#include "toolkit/TAccessibleChildIds.h"
 #include "toolkit/TControlAccessible.h"
-
-#include <vector>
 
 namespace toolkit {
 
@@ -13,7 +12,6 @@ class TCheckListBox;
 class TCheckListBoxAccessible : public TControlAccessible {
 public:
     explicit TCheckListBoxAccessible(TCheckListBox* list);
-    ~TCheckListBoxAccessible() override;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -24,9 +22,9 @@ public:
 private:
     TCheckListBox* list() const;
 
-    // The items' interfaces, made when first asked for and registered with
-    // Qt, which hands out their ids; they go with the list's.
-    mutable std::vector<QAccessible::Id> itemIds_;
+    // The items' interfaces, made when first asked for; they go with the
+    // list's.
+    mutable TAccessibleChildIds items_;
 };
 
 } // namespace toolkit
