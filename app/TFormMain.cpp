@@ -6,14 +6,14 @@
 #include "game/CellGeometry.h"
 #include "render/TBoardAccessibility.h"
 #include "toolkit/canvas/FontMap.h"
-#include "toolkit/PaletteColor.h"
-#include "toolkit/TAlign.h"
-#include "toolkit/TButton.h"
-#include "toolkit/TCheckListBox.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TPanel.h"
-#include "toolkit/TRadioGroup.h"
-#include "toolkit/TTrackBar.h"
+#include "toolkit/application/PaletteColor.h"
+#include "toolkit/widgets/TAlign.h"
+#include "toolkit/widgets/TButton.h"
+#include "toolkit/widgets/TCheckListBox.h"
+#include "toolkit/widgets/TMemo.h"
+#include "toolkit/widgets/TPanel.h"
+#include "toolkit/widgets/TRadioGroup.h"
+#include "toolkit/widgets/TTrackBar.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -7,7 +7,7 @@
 #include "game/TPegGame.h"
 #include "render/TBoardRenderer.h"
 #include "render/TColouringOptions.h"
-#include "toolkit/TForm.h"
+#include "toolkit/widgets/TForm.h"
 
 #include <QPointer>
 

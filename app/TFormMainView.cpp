@@ -1,9 +1,9 @@
 #include "app/TFormMain.h"
 
-#include "toolkit/TApplication.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TPanel.h"
-#include "toolkit/TRadioGroup.h"
+#include "toolkit/application/TApplication.h"
+#include "toolkit/widgets/TMemo.h"
+#include "toolkit/widgets/TPanel.h"
+#include "toolkit/widgets/TRadioGroup.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 #include "app/FirstFrameIcon.h"
 #include "app/FontconfigWarmUp.h"
 #include "app/TFormMain.h"
-#include "toolkit/TApplication.h"
+#include "toolkit/application/TApplication.h"
 
 #include <QApplication>
 #include <QIcon>

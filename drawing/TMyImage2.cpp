@@ -1,7 +1,7 @@
 #include "drawing/TMyImage2.h"
 
 #include "base/CheckedMath.h"
-#include "toolkit/TAlign.h"
+#include "toolkit/widgets/TAlign.h"
 
 using namespace base;
 using namespace toolkit;

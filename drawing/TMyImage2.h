@@ -6,7 +6,7 @@
 #include "drawing/TPixelPoint.h"
 #include "toolkit/canvas/Colors.h"
 #include "toolkit/canvas/TCanvas.h"
-#include "toolkit/TImage.h"
+#include "toolkit/widgets/TImage.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // surface, whose children are the holes as last drawn, each found at its
 // square on screen. Like the surface, it takes no keyboard focus.
 #include "game/BoardTypes.h"
-#include "toolkit/TAccessibleChildIds.h"
+#include "toolkit/accessibility/TAccessibleChildIds.h"
 
 #include <QAccessibleWidget>
 

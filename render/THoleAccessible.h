@@ -3,7 +3,7 @@
 // described as holding a peg or empty, selected while its peg is the
 // chosen one, and placed at its square on screen, where a click plays it.
 #include "game/BoardTypes.h"
-#include "toolkit/TAccessibleLeaf.h"
+#include "toolkit/accessibility/TAccessibleLeaf.h"
 
 class TMyImage2;
 

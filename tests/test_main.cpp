@@ -1,7 +1,7 @@
 // Runs every test inside one QApplication on Qt's offscreen platform, on a
 // 1920 by 1080 screen at 96 dpi, so GUI tests need no display; with the
 // program's default font.
-#include "toolkit/TApplication.h"
+#include "toolkit/application/TApplication.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 // so the form keeps its controls to itself.
 #include "app/TFormMain.h"
 #include "drawing/MyImageU.h"
-#include "toolkit/TCheckListBox.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TPanel.h"
-#include "toolkit/TRadioGroup.h"
-#include "toolkit/TTrackBar.h"
+#include "toolkit/widgets/TCheckListBox.h"
+#include "toolkit/widgets/TMemo.h"
+#include "toolkit/widgets/TPanel.h"
+#include "toolkit/widgets/TRadioGroup.h"
+#include "toolkit/widgets/TTrackBar.h"
 
 #include <QLabel>
 #include <QPushButton>

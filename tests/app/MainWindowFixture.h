@@ -6,7 +6,7 @@
 #include "app/FormControls.h"
 #include "app/TFormMain.h"
 #include "drawing/MyImageU.h"
-#include "toolkit/TApplication.h"
+#include "toolkit/application/TApplication.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,12 +3,12 @@
 // language of every text and the message boxes.
 #include "app/MainWindowFixture.h"
 #include "base/Faults.h"
-#include "toolkit/ModalBoxProbe.h"
-#include "toolkit/PopupMenuProbe.h"
-#include "toolkit/TCheckListBox.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TPanel.h"
-#include "toolkit/TRadioGroup.h"
+#include "toolkit/application/ModalBoxProbe.h"
+#include "toolkit/widgets/PopupMenuProbe.h"
+#include "toolkit/widgets/TCheckListBox.h"
+#include "toolkit/widgets/TMemo.h"
+#include "toolkit/widgets/TPanel.h"
+#include "toolkit/widgets/TRadioGroup.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // the whole surface, the panels around it or the controls beside it.
 #include "app/MainWindowFixture.h"
 #include "game/CellGeometry.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TPanel.h"
+#include "toolkit/widgets/TMemo.h"
+#include "toolkit/widgets/TPanel.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -12,12 +12,12 @@
 #include "game/AcceptedClicks.h"
 #include "game/Solvable.h"
 #include "drawing/MyImageU.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TCheckListBox.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TPanel.h"
-#include "toolkit/TRadioGroup.h"
-#include "toolkit/HatchPattern.h"
+#include "toolkit/application/TApplication.h"
+#include "toolkit/widgets/TCheckListBox.h"
+#include "toolkit/widgets/TMemo.h"
+#include "toolkit/widgets/TPanel.h"
+#include "toolkit/widgets/TRadioGroup.h"
+#include "toolkit/canvas/HatchPattern.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,12 +2,12 @@
 
 #include "game/RecordingView.h"
 #include "app/MainWindowFixture.h"
-#include "toolkit/ModalBoxProbe.h"
-#include "toolkit/TCheckListBox.h"
-#include "toolkit/TMemo.h"
-#include "toolkit/TPanel.h"
-#include "toolkit/TRadioGroup.h"
-#include "toolkit/TTrackBar.h"
+#include "toolkit/application/ModalBoxProbe.h"
+#include "toolkit/widgets/TCheckListBox.h"
+#include "toolkit/widgets/TMemo.h"
+#include "toolkit/widgets/TPanel.h"
+#include "toolkit/widgets/TRadioGroup.h"
+#include "toolkit/widgets/TTrackBar.h"
 
 #include <QFontInfo>
 #include <QLabel>

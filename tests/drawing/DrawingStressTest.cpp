@@ -3,7 +3,7 @@
 // the board can ask for. Each either works or raises its documented fault.
 #include "base/Faults.h"
 #include "drawing/MyImageU.h"
-#include "toolkit/HatchPattern.h"
+#include "toolkit/canvas/HatchPattern.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // answers, and one that says it does but never answers, which must cost the
 // start no more than 200 ms.
 #include "x11/FakeWindowManager.h"
-#include "toolkit/MaximisedFrame.h"
+#include "toolkit/application/MaximisedFrame.h"
 
 #include <gtest/gtest.h>
 

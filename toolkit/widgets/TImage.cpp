@@ -1,0 +1,122 @@
+#include "toolkit/widgets/TImage.h"
+
+#include "toolkit/application/TApplication.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace toolkit {
+
+TImage::TImage(QWidget* owner) : QWidget(owner)
+{
+    updateOpaque();
+}
+
+TImage::~TImage() = default;
+
+TCanvas& TImage::canvas()
+{
+    // Whoever takes the canvas may draw on it.
+    showChangedLater();
+    if (!canvas_.hasPicture()) {
+        canvas_.createPicture(std::max(width(), 1), std::max(height(), 1));
+        updateOpaque();
+    } else {
+        // A hidden widget hears of its new size only when it is shown; a
+        // drawing made before that must already cover the grown widget.
+        coverWidget();
+    }
+    return canvas_;
+}
+
+void TImage::coverWidget()
+{
+    if (width() > canvas_.pictureWidth() || height() > canvas_.pictureHeight()) {
+        canvas_.growPicture(width(), height());
+        updateOpaque();
+        // The new white strips, also when the widget only grew.
+        showChangedLater();
+    }
+}
+
+void TImage::showChangedLater()
+{
+    if (showPending_)
+        return;
+    showPending_ = true;
+    // Dropped by Qt if the widget goes first.
+    QMetaObject::invokeMethod(this, [this] { showChanged(); }, Qt::QueuedConnection);
+}
+
+void TImage::showChanged()
+{
+    showPending_ = false;
+    const QRect changed = canvas_.takeChanged();
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    if (!canvas_.hasPicture())
+        return;
+    QPainter painter(this);
+    // Each rectangle of the region apart: their bounding box may take in
+    // much that needs no painting.
+    for (const QRect& rect : event->region()) {
+        const QRect area = rect & canvas_.picture().rect();
+        if (!area.isEmpty())
+            painter.drawImage(area.topLeft(), canvas_.picture(), area);
+    }
+}
+
+void TImage::resizeEvent(QResizeEvent* event)
+{
+    if (canvas_.hasPicture())
+        coverWidget();
+    updateOpaque();
+    QWidget::resizeEvent(event);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        leftPressedHere_ = true;
+    QWidget::mousePressEvent(event);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    const Qt::MouseButton button = event->button();
+    const QPointF pos = event->position();
+    const int x = static_cast<int>(std::floor(pos.x()));
+    const int y = static_cast<int>(std::floor(pos.y()));
+    bool report = false;
+    if (button == Qt::LeftButton) {
+        // Qt keeps delivering to the widget that took the press, so the
+        // release may lie anywhere, even off the widget.
+        report = leftPressedHere_;
+        leftPressedHere_ = false;
+    } else if (button == Qt::RightButton || button == Qt::MiddleButton) {
+        report = rect().contains(x, y);
+    }
+    if (report)
+        TApplication::raiseHandler(onMouseUp_, button, x, y);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TImage::updateOpaque()
+{
+    // Where the picture covers the whole widget nothing beneath it needs
+    // painting first; where it does not, the parent's background must show.
+    const QImage& picture = canvas_.picture();
+    const bool covers = !picture.isNull() && picture.width() >= width() && picture.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+} // namespace toolkit
