@@ -2,6 +2,7 @@
 #include "app/FirstFrameIcon.h"
 #include "app/FontconfigWarmUp.h"
 #include "app/TFormMain.h"
+#include "toolkit/accessibility/TAccessibleFactory.h"
 #include "toolkit/application/TApplication.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     toolkit::TApplication::loadQtTranslations();
     toolkit::TApplication::useDefaultFont();
     toolkit::TApplication::useLightPalette();
+    toolkit::TAccessibleFactory::install();
     app::FirstFrameIcon::install([] {
         // Named as PNG; Qt still loads its image plugins for the first
         // decode, which is why this waits until the first frame is drawn.

@@ -1,7 +1,6 @@
 #include "toolkit/widgets/TButton.h"
 
 #include "toolkit/application/PaletteColor.h"
-#include "toolkit/accessibility/TAccessibleFactory.h"
 #include "toolkit/application/TApplication.h"
 #include "toolkit/widgets/TPanel.h"
 
@@ -17,7 +16,6 @@ const QColor kGrayText = toQColor(clGrayText);
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
-    TAccessibleFactory::install();
     setFocusPolicy(Qt::ClickFocus);
     greyDisabledCaption();
     connect(this, &QPushButton::clicked, this, [this] {

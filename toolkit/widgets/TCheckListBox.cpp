@@ -1,7 +1,6 @@
 #include "toolkit/widgets/TCheckListBox.h"
 
 #include "toolkit/application/PaletteColor.h"
-#include "toolkit/accessibility/TAccessibleFactory.h"
 #include "toolkit/application/TApplication.h"
 
 #include <QAccessible>
@@ -32,7 +31,6 @@ private:
 
 TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent)
 {
-    TAccessibleFactory::install();
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new FixedHeightDelegate(this));

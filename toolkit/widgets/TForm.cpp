@@ -1,7 +1,6 @@
 #include "toolkit/widgets/TForm.h"
 
 #include "toolkit/application/LightSystemPalette.h"
-#include "toolkit/accessibility/TAccessibleFactory.h"
 #include "toolkit/widgets/TAlign.h"
 #include "toolkit/application/TApplication.h"
 
@@ -16,7 +15,6 @@ TForm::TForm() : QWidget(nullptr)
     // Its own palette, not the application's: whatever the desktop or a
     // later theme change puts there, the window keeps its light colours.
     setPalette(lightSystemPalette());
-    TAccessibleFactory::install();
 }
 
 void TForm::finishLoading()

@@ -1,7 +1,6 @@
 #include "toolkit/widgets/TPanel.h"
 
 #include "toolkit/application/PaletteColor.h"
-#include "toolkit/accessibility/TAccessibleFactory.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -44,7 +43,6 @@ bool isInputEvent(QEvent::Type type)
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent)
 {
-    TAccessibleFactory::install();
     setAutoFillBackground(true);
     setBevel(TBevel::Raised);
 }

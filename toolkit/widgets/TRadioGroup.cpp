@@ -1,6 +1,5 @@
 #include "toolkit/widgets/TRadioGroup.h"
 
-#include "toolkit/accessibility/TAccessibleFactory.h"
 #include "toolkit/application/TApplication.h"
 #include "toolkit/widgets/TRadioItem.h"
 
@@ -10,7 +9,6 @@ namespace toolkit {
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent)
 {
-    TAccessibleFactory::install();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 0, 4, 4);
     layout->setSpacing(0);
