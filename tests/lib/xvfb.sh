@@ -1,0 +1,34 @@
+# Sourced by the tests and scripts that need a virtual X server of their own.
+
+# xvfb_run SCREEN COMMAND...: runs COMMAND on a new virtual X server whose
+# screen is SCREEN (WIDTHxHEIGHTxDEPTH, then any further Xvfb options), and
+# returns its status. The search for a free display starts at a number of
+# this process's own: two `xvfb-run -a` started at once from the same number
+# can both take it.
+xvfb_run() {
+  local screen=$1
+  shift
+  xvfb-run -a -n $((100 + $$ % 400)) -s "-screen 0 $screen" "$@"
+}
+
+# run_under_xvfb SCREEN COMMAND...: the first time, runs COMMAND (the caller
+# again, as `bash "$0" "$@"`, behind any wrapper such as dbus-run-session)
+# on a new virtual X server in place of the caller, and does not return.
+# In that second run it returns at once, so the caller goes on from there;
+# a program it starts that calls it again gets a server of its own.
+run_under_xvfb() {
+  if in_rerun_under_xvfb; then
+    unset PEG_INSIDE_XVFB
+    return 0
+  fi
+  local screen=$1
+  shift
+  export PEG_INSIDE_XVFB=1
+  exec xvfb-run -a -n $((100 + $$ % 400)) -s "-screen 0 $screen" "$@"
+}
+
+# in_rerun_under_xvfb: whether this is the second run of run_under_xvfb's
+# caller, for work that only the first run does (such as a build).
+in_rerun_under_xvfb() {
+  [ -n "${PEG_INSIDE_XVFB:-}" ]
+}
