@@ -14,8 +14,14 @@ play_packages=(
   # window manager's questions (xcb), the fonts' set-up (fontconfig), and
   # the beep where Qt has no bell (libcanberra and its sound theme).
   libxcb1-dev libfontconfig-dev
-  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  libcanberra-dev sound-theme-freedesktop
 )
+# libcanberra's sound server driver depends on a sound server: for playing
+# it comes only where one is installed already, as on a desktop.
+source "$(dirname "$0")/lib/install-packages.sh"
+if package_installed pulseaudio || package_installed pipewire-pulse; then
+  play_packages+=(libcanberra-pulse)
+fi
 
 # The suite, the benchmarks and the fuzzer.
 test_packages=(
@@ -32,7 +38,7 @@ test_packages=(
   # The beep's test: the game natively on a Wayland compositor, its sounds
   # recorded from a sound server's sink; and a dark desktop theme for the
   # palette's test.
-  weston pulseaudio pulseaudio-utils
+  weston pulseaudio pulseaudio-utils libcanberra-pulse
   qt6ct
 )
 
@@ -41,5 +47,4 @@ if [ "${1:-}" != play ]; then
   packages+=("${test_packages[@]}")
 fi
 
-source "$(dirname "$0")/lib/install-packages.sh"
 install_missing_packages "${packages[@]}"

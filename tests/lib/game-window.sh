@@ -34,9 +34,7 @@ settle_game_window() {
   local deadline=$((SECONDS + 60))
   while [ "$SECONDS" -lt "$deadline" ]; do
     if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-      read_client_geometry "$window"
-      look="${WIDTH}x${HEIGHT}+${X}+${Y}"
-      look="$look $(import -window root -crop "$look" +repage -depth 8 rgb:- | md5sum)"
+      take_look "$window"
       if [ "${look%% *}" != "$not_geometry" ] && [ "$(colour_at $((X + 156)) $((Y + 3)))" = "#808000" ] &&
         [ "$look" = "$previous" ]; then
         return 0

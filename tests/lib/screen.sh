@@ -16,3 +16,12 @@ read_client_geometry() {
   WIDTH=$(sed -n 's/^ *Width: *//p' <<< "$info")
   HEIGHT=$(sed -n 's/^ *Height: *//p' <<< "$info")
 }
+
+# take_look WINDOW: sets X, Y, WIDTH and HEIGHT to the window's client area,
+# and look to its geometry (WIDTHxHEIGHT+X+Y) and a checksum of its pixels:
+# two looks that agree show a window that has stopped changing.
+take_look() {
+  read_client_geometry "$1"
+  look="${WIDTH}x${HEIGHT}+${X}+${Y}"
+  look="$look $(import -window root -crop "$look" +repage -depth 8 rgb:- | md5sum)"
+}

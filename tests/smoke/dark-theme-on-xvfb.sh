@@ -33,13 +33,10 @@ find_menu() {
   [ -n "$menu" ]
 }
 
-# Sets menu_look to the menu's geometry and a checksum of its pixels once
-# two looks in a row agree.
+# Whether the menu has stopped changing: two looks in a row agree. Sets X,
+# Y, WIDTH and HEIGHT to its place and size.
 menu_settled() {
-  local geometry look
-  read_client_geometry "$menu"
-  geometry="${WIDTH}x${HEIGHT}+${X}+${Y}"
-  look="$geometry $(import -window root -crop "$geometry" +repage -depth 8 rgb:- | md5sum)"
+  take_look "$menu"
   [ "$look" = "${menu_look:-}" ] && return 0
   menu_look=$look
   return 1
