@@ -1,14 +1,15 @@
 # Sourced by the tests and scripts that need a virtual X server of their own.
+source "$(dirname "${BASH_SOURCE[0]}")/wait-until.sh"
 
 # xvfb_run SCREEN COMMAND...: runs COMMAND on a new virtual X server whose
 # screen is SCREEN (WIDTHxHEIGHTxDEPTH, then any further Xvfb options), and
 # returns its status. The search for a free display starts at a number of
 # this process's own: two `xvfb-run -a` started at once from the same number
-# can both take it.
+# can both take it. (-n goes before -a, which searches up from it.)
 xvfb_run() {
   local screen=$1
   shift
-  xvfb-run -a -n $((100 + $$ % 400)) -s "-screen 0 $screen" "$@"
+  xvfb-run -n $((100 + $$ % 400)) -a -s "-screen 0 $screen" "$@"
 }
 
 # run_under_xvfb SCREEN COMMAND...: the first time, runs COMMAND (the caller
@@ -19,12 +20,15 @@ xvfb_run() {
 run_under_xvfb() {
   if in_rerun_under_xvfb; then
     unset PEG_INSIDE_XVFB
+    # The server said it was ready; on a loaded machine, wait until it
+    # really answers before anything connects to it.
+    wait_until 60 xdpyinfo > /dev/null 2>&1 || { echo "FAIL: the X server $DISPLAY does not answer"; exit 1; }
     return 0
   fi
   local screen=$1
   shift
   export PEG_INSIDE_XVFB=1
-  exec xvfb-run -a -n $((100 + $$ % 400)) -s "-screen 0 $screen" "$@"
+  exec xvfb-run -n $((100 + $$ % 400)) -a -s "-screen 0 $screen" "$@"
 }
 
 # in_rerun_under_xvfb: whether this is the second run of run_under_xvfb's
