@@ -15,11 +15,11 @@ build_dir=${1:-build}
 rounds=${2:-3}
 game=${3:-$build_dir/pegsoritea}
 
-if [ -z "${JUMPS_INSIDE_XVFB:-}" ]; then
+source tests/lib/xvfb.sh
+if ! in_rerun_under_xvfb; then
   cmake --build "$build_dir" --target pegsoritea damage_watch > /dev/null
-  export JUMPS_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 3840x2160x24 -noreset" bash "$0" "$build_dir" "$rounds" "$game"
 fi
+run_under_xvfb "3840x2160x24 -noreset" bash "$0" "$build_dir" "$rounds" "$game"
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 

@@ -5,17 +5,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshot.png}
 
-if [ -z "${SCREENSHOT_INSIDE_XVFB:-}" ]; then
+source tests/lib/xvfb.sh
+if ! in_rerun_under_xvfb; then
   bash scripts/install-deps.sh
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
   cmake --build build --target pegsoritea
-  export SCREENSHOT_INSIDE_XVFB=1
-  # A 1024 by 768 screen: the zoom fitted to it at start (34) shows the
-  # whole board in the normal-size window.
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
+# A 1024 by 768 screen: the zoom fitted to it at start (34) shows the
+# whole board in the normal-size window.
+run_under_xvfb 1024x768x24 bash "$0" "$@"
 
-source scripts/lib/start-game-window.sh
+source tests/lib/game-window.sh
 start_game_window build/pegsoritea
 mkdir -p "$(dirname "$out")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out"

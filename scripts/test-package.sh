@@ -28,30 +28,17 @@ bash scripts/install-deps.sh || exit 1
 source scripts/lib/install-packages.sh
 install_missing_packages build-essential debhelper dpkg-dev lintian autopkgtest \
   desktop-file-utils appstream file || exit 1
+source tests/lib/tally.sh
+source tests/lib/xvfb.sh
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-passed=0
-failed=0
-check() {
-  local name=$1
-  shift
-  if "$@" >"$work/out" 2>&1; then
-    echo "ok   $name"
-    passed=$((passed + 1))
-  else
-    echo "FAIL $name"
-    tail -n 80 "$work/out" | sed 's/^/     /'
-    failed=$((failed + 1))
-  fi
-}
 
 # dpkg-buildpackage writes the package beside the source tree, so the tree is
 # copied into the output folder first: the checkout and its parent stay clean.
 # In a git checkout only the files git knows (or would add) are copied, which
 # leaves build folders behind.
-copySources() {
+copy_sources() {
   rm -rf "$out" && mkdir -p "$out/src" || return 1
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git ls-files -z --cached --others --exclude-standard |
@@ -63,14 +50,14 @@ copySources() {
 }
 
 # --post-clean leaves the tree as it was, for autopkgtest to copy.
-buildPackage() {
+build_package() {
   (cd "$out/src" && dpkg-buildpackage -us -uc -b -Jauto --post-clean) || return 1
   deb=$(find "$out" -maxdepth 1 -name 'pegsoritea_*.deb' -print -quit)
   changes=$(find "$out" -maxdepth 1 -name 'pegsoritea_*.changes' -print -quit)
   [ -n "$deb" ] && [ -n "$changes" ]
 }
 
-runLintian() {
+run_lintian() {
   lintian --fail-on error,warning --display-info --pedantic "$changes" |
     tee "$out/lintian.txt"
 }
@@ -78,27 +65,27 @@ runLintian() {
 # The version of Debian's pegsolitaire in the archive. A build of ours from
 # before the rename was also called pegsolitaire, numbered higher, and took
 # its place; only the archive tells the two apart.
-otherGameVersion() {
+other_game_version() {
   apt-cache madison pegsolitaire | awk -F' *[|] *' '$3 ~ / Packages$/ { print $2; exit }'
 }
 
 # Debian's own pegsolitaire, a different game, goes in first, so that ours is
 # seen to install beside it.
-installOtherGame() {
+install_other_game() {
   local version
-  version=$(otherGameVersion)
+  version=$(other_game_version)
   [ -n "$version" ] || { echo "apt knows no pegsolitaire in the archive: run apt-get update"; return 1; }
   "${sudo_cmd[@]}" apt-get install -y -q --allow-downgrades --no-install-recommends "pegsolitaire=$version"
 }
 
-installPackage() {
+install_package() {
   "${sudo_cmd[@]}" apt-get install -y -q --reinstall --no-install-recommends "$deb"
 }
 
 # The control data: our name and section, the data packages we name, and the
 # Qt libraries that dpkg-shlibdeps must have found. Nothing pushes another
 # package out: no Conflicts, Replaces or Breaks.
-checkInfo() {
+check_info() {
   local info want
   info=$(dpkg-deb --info "$deb") || return 1
   echo "$info"
@@ -115,7 +102,7 @@ checkInfo() {
 }
 
 # Debian keeps games in /usr/games, with their manual in section 6.
-checkContents() {
+check_contents() {
   local list want missing=0
   list=$(dpkg-deb --contents "$deb" | awk '{print $6}') || return 1
   echo "$list"
@@ -139,7 +126,7 @@ checkContents() {
 }
 
 # The test of debian/tests, run on this machine against the installed package.
-runInstalledTest() {
+run_installed_test() {
   "${sudo_cmd[@]}" autopkgtest --output-dir "$out/autopkgtest" "$deb" "$out/src/" -- null
 }
 
@@ -147,9 +134,9 @@ runInstalledTest() {
 # owns its own program: dpkg's checksums show /usr/games/pegsolitaire is still
 # the file Debian's package put there, untouched by ours, so starting it
 # starts that game.
-checkSideBySide() {
+check_side_by_side() {
   local other
-  other=$(otherGameVersion)
+  other=$(other_game_version)
   dpkg-query -W -f='${Package} ${Version} ${Status}\n' pegsolitaire pegsoritea | tee "$work/status"
   grep -Fxq "pegsolitaire $other install ok installed" "$work/status" || { echo "Debian's pegsolitaire $other is not installed"; return 1; }
   grep -Eq '^pegsoritea .* install ok installed$' "$work/status" || { echo "pegsoritea is not installed"; return 1; }
@@ -163,12 +150,10 @@ checkSideBySide() {
 }
 
 # Started by its installed path, ours opens the game's window, with our window
-# class, in the process that was started from that path. The search for a
-# free display starts at a number of this run's own: two xvfb-run -a started
-# at once from the same number can both take it.
-startsOurGame() {
-  xvfb-run -a -n $((100 + $$ % 400)) bash -c '
-    source scripts/lib/start-game-window.sh
+# class, in the process that was started from that path.
+starts_our_game() {
+  xvfb_run 1280x1024x24 bash -c '
+    source tests/lib/game-window.sh
     start_game_window /usr/games/pegsoritea
     xprop -id "$window" WM_CLASS | tee /dev/stderr | grep -Fq "\"pegsoritea\"" || exit 1
     [ "$(xdotool getwindowpid "$window")" = "$pid" ] || { echo "the window is not of the started process"; exit 1; }
@@ -176,19 +161,19 @@ startsOurGame() {
     [ "$(readlink "/proc/$pid/exe")" = /usr/games/pegsoritea ]'
 }
 
-validateDesktop() {
+validate_desktop() {
   local entry=/usr/share/applications/$app_id.desktop
   desktop-file-validate "$entry" || return 1
   grep -Fx 'Exec=/usr/games/pegsoritea' "$entry" || { echo "Exec is not /usr/games/pegsoritea"; return 1; }
   [ -x /usr/games/pegsoritea ]
 }
 
-validateMetainfo() {
+validate_metainfo() {
   appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
 }
 
 # Each PNG must really be the size of the folder it sits in.
-checkIconSizes() {
+check_icon_sizes() {
   local size info
   for size in 48 64 128 256; do
     info=$(file "/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -198,27 +183,25 @@ checkIconSizes() {
 
 deb=""
 changes=""
-check "copy the sources to $out/src" copySources
-check "dpkg-buildpackage -us -uc -b builds the package" buildPackage
+check "copy the sources to $out/src" copy_sources
+check "dpkg-buildpackage -us -uc -b builds the package" build_package
 if [ -n "$deb" ]; then
-  check "lintian: no error, no warning" runLintian
-  check "dpkg-deb --info: name, section, dependencies" checkInfo
-  check "dpkg-deb --contents: game, manual, desktop entry, icons, metainfo" checkContents
-  check "apt-get install pegsolitaire, Debian's different game" installOtherGame
-  check "apt-get install $(basename "$deb")" installPackage
-  check "both installed, each owning its /usr/games program" checkSideBySide
+  check "lintian: no error, no warning" run_lintian
+  check "dpkg-deb --info: name, section, dependencies" check_info
+  check "dpkg-deb --contents: game, manual, desktop entry, icons, metainfo" check_contents
+  check "apt-get install pegsolitaire, Debian's different game" install_other_game
+  check "apt-get install $(basename "$deb")" install_package
+  check "both installed, each owning its /usr/games program" check_side_by_side
   check "/usr/games/pegsoritea opens our window on Xvfb" startsOurGame
-  check "autopkgtest (null): the installed game on Xvfb, and its beeps on weston" runInstalledTest
-  check "desktop-file-validate, Exec in /usr/games" validateDesktop
-  check "appstreamcli validate --no-net" validateMetainfo
-  check "icons have their folders' sizes" checkIconSizes
+  check "autopkgtest (null): the installed game on Xvfb, and its beeps on weston" run_installed_test
+  check "desktop-file-validate, Exec in /usr/games" validate_desktop
+  check "appstreamcli validate --no-net" validate_metainfo
+  check "icons have their folders' sizes" check_icon_sizes
   echo "     $(basename "$deb"): $(stat -c %s "$deb") bytes"
   dpkg-deb --field "$deb" Depends | sed 's/^/     Depends: /'
   [ -s "$out/lintian.txt" ] && sed 's/^/     lintian: /' "$out/lintian.txt"
 else
-  echo "FAIL package checks: no package was built"
-  failed=$((failed + 1))
+  fail "package checks: no package was built"
 fi
 
-echo "package: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+tally_verdict package

@@ -9,7 +9,10 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests and benchmarks on, as the play command turns them off in the
+# same folder.
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPEG_BUILD_TESTS=ON -DPEG_BUILD_BENCH=ON -DPEG_BUILD_FUZZ=ON
 cmake --build "$build_dir" -j"$(nproc)"
 # The GUI tests run on Qt's offscreen platform; those that need a real X
 # server start their own with xvfb-run.

@@ -1,4 +1,9 @@
 # Sourced by the scripts that install Debian packages.
+# package_installed PACKAGE: whether dpkg has it installed.
+package_installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
 # install_missing_packages [--foreign-arch ARCH] PACKAGE...: installs those of
 # the packages that are not installed yet, first adding ARCH to dpkg's
 # architectures when asked to; does nothing when every one is there.
@@ -10,7 +15,7 @@ install_missing_packages() {
   fi
   local missing=() p
   for p in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    if ! package_installed "$p"; then
       missing+=("$p")
     fi
   done

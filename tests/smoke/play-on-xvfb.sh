@@ -15,13 +15,12 @@ screen=${SMOKE_SCREEN:-1280x1024}
 wm=${SMOKE_WM:-}
 tag=${wm:+-$wm}
 
-if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
-  export SMOKE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$@"
-fi
+lib=$(dirname "$0")/../lib
+source "$lib/xvfb.sh"
+run_under_xvfb "${screen}x24" bash "$0" "$@"
 
-source "$(dirname "$0")/../../scripts/lib/start-game-window.sh"
-source "$(dirname "$0")/../../scripts/lib/check-tally.sh"
+source "$lib/game-window.sh"
+source "$lib/tally.sh"
 wm_pid=""
 if [ -n "$wm" ]; then
   start_window_manager "$wm" || exit 1
@@ -32,10 +31,6 @@ trap 'kill $pid 2>/dev/null || true; [ -z "$wm_pid" ] || kill $wm_pid 2>/dev/nul
 echo "window at ${X},${Y}, ${WIDTH}x${HEIGHT}${wm:+ under $wm}"
 [ "$WIDTH" = 910 ] && [ "$HEIGHT" = 535 ] || { echo "FAIL: window is ${WIDTH}x${HEIGHT}, not 910x535"; exit 1; }
 
-# The hex colour of a screen pixel, as #RRGGBB.
-colour_at() {
-  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1
-}
 expect_colour() {
   local what=$1 x=$2 y=$3 want=$4 got
   got=$(colour_at "$x" "$y")
@@ -128,16 +123,14 @@ if [ -n "$wm" ]; then
   # Maximised by the manager: the client area it really gets, from the
   # client's own geometry (the frame is not part of it).
   wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-  sleep 1
-  read_client_geometry "$window"
+  settle_game_window "$window" "${WIDTH}x${HEIGHT}+${X}+${Y}" || fail "the window did not settle maximised"
   max_x=$X max_y=$Y max_w=$WIDTH max_h=$HEIGHT
   echo "maximised client at ${max_x},${max_y}, ${max_w}x${max_h}"
   zoom=$(fit_zoom "$max_w" "$max_h")
   import -window root -depth 8 "$out_dir/screen-maximised$tag.png"
   check_board "maximised" "$out_dir/screen-maximised$tag.png" "$max_x" "$max_y" "$max_w" "$max_h" "$zoom" 2
   wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-  sleep 1
-  read_client_geometry "$window"
+  settle_game_window "$window" "${max_w}x${max_h}+${max_x}+${max_y}" || fail "the window did not settle restored"
   [ "$WIDTH" = 910 ] && [ "$HEIGHT" = 535 ] || fail "restored window is ${WIDTH}x${HEIGHT}, not 910x535"
   import -window root -depth 8 "$out_dir/screen-restored$tag.png"
   check_board "restored" "$out_dir/screen-restored$tag.png" "$X" "$Y" "$WIDTH" "$HEIGHT" "$zoom" 3
@@ -156,17 +149,15 @@ read -r first last <<< "$span"
 cx=$((X + 154 + (first + last) / 2))
 cy=$((Y + 1 + 246))
 xdotool mousemove "$cx" "$cy" click 1
-sleep 0.5
+centre_emptied() { [ "$(colour_at "$cx" "$cy")" = "#FFFFFF" ]; }
+wait_until 30 centre_emptied || true
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$out_dir/smoke-removed$tag.png"
 expect_colour "centre hole after the removal" "$cx" "$cy" "#FFFFFF"
 
 # Close with the close button (panel right, bottom).
 xdotool mousemove $((X + 776 + 1 + 20 + 48)) $((Y + 460 + 41 + 15)) click 1
-for _ in $(seq 1 50); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $pid 2>/dev/null; then
+program_ended() { ! kill -0 "$pid" 2>/dev/null; }
+if ! wait_until 30 program_ended; then
   fail "the close button did not end the program"
 else
   pass

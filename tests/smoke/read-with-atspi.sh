@@ -2,20 +2,19 @@
 # End-to-end through AT-SPI, the way screen readers such as Orca reach the
 # program: the built program under openbox on a virtual X server, inside a
 # D-Bus session with the accessibility bus and Qt's bridge on, read and
-# played by read_with_atspi.py.
+# played by read-with-atspi.py, whose checks are counted here.
 # Usage: read-with-atspi.sh PATH/TO/pegsoritea
 set -euo pipefail
 program=$1
-
-if [ -z "${ATSPI_INSIDE_XVFB:-}" ]; then
-  export ATSPI_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash "$0" "$@"
-fi
+here=$(dirname "$0")
+source "$here/../lib/xvfb.sh"
+run_under_xvfb 1280x1024x24 dbus-run-session -- bash "$0" "$@"
 
 unset QT_QPA_PLATFORM
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-source "$(dirname "$0")/../../scripts/lib/start-game-window.sh"
+source "$here/../lib/game-window.sh"
+source "$here/../lib/tally.sh"
 start_window_manager openbox || exit 1
 
 "$program" &
@@ -23,4 +22,6 @@ pid=$!
 trap 'kill $pid $wm_pid 2>/dev/null || true' EXIT
 # Debian's own Python, which has pyatspi; another python3 may come first
 # on PATH.
-/usr/bin/python3 "$(dirname "$0")/read_with_atspi.py"
+tally_lines < <(/usr/bin/python3 "$here/read-with-atspi.py")
+wait $! || fail "the reader stopped before its last check (status $?)"
+tally_verdict "read through AT-SPI"

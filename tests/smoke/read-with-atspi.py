@@ -2,17 +2,32 @@
 # what it finds, and plays: the first removal and a jump by clicking holes
 # found among the board's children, a press of 一手戻る and 開始 and a
 # toggle of a start position while a peg is chosen (refused), then the
-# same actions once the panel is open again.
+# same actions once the panel is open again. Each check prints a line,
+# "ok   WHAT" or "FAIL WHAT", which read-with-atspi.sh counts.
 import subprocess, sys, time
 import pyatspi
 from gi.repository import GLib
 
-def pump(seconds=0.3):
+# The longest wait for a state to arrive: a loaded machine can take seconds
+# to answer a click.
+PATIENCE = 30
+
+def wait_for(condition, seconds=PATIENCE):
+    """Delivers the bus's events until condition() holds, or seconds have
+    passed; returns whether it holds. Each action's effect reaches the
+    reader as events, so the state a check reads is waited for."""
     end = time.time() + seconds
     ctx = GLib.MainContext.default()
-    while time.time() < end:
+    while True:
         while ctx.pending():
             ctx.iteration(False)
+        try:
+            if condition():
+                return True
+        except Exception:
+            pass
+        if time.time() >= end:
+            return False
         time.sleep(0.02)
 
 events = []
@@ -25,18 +40,22 @@ for t in ['object:property-change:accessible-name', 'object:property-change:acce
           'object:state-changed:selected', 'object:state-changed:sensitive', 'object:state-changed:checked']:
     pyatspi.Registry.registerEventListener(on_event, t)
 
+def frame_with_board():
+    """The game's window once it is on the bus with its board's holes: the
+    program registers on the bus before its window is made."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == 'pegsoritea' and app.childCount > 0:
+            frame = app.getChildAtIndex(0)
+            board = find(frame, lambda a: a.name == '盤')
+            if board is not None and board.childCount > 0:
+                return frame
+    return None
+
 def find_frame():
-    # The program registers on the bus before its window is made.
-    desk = pyatspi.Registry.getDesktop(0)
-    for _ in range(150):
-        for app in desk:
-            if app is not None and app.name == 'pegsoritea' and app.childCount > 0:
-                frame = app.getChildAtIndex(0)
-                board = find(frame, lambda a: a.name == '盤')
-                if board is not None and board.childCount > 0:
-                    return frame
-        time.sleep(0.1)
-    sys.exit('FAIL: no window of pegsoritea with its board on the accessibility bus')
+    found = []
+    if not wait_for(lambda: found.append(frame_with_board()) or found[-1] is not None, 2 * PATIENCE):
+        sys.exit('FAIL: no window of pegsoritea with its board on the accessibility bus')
+    return found[-1]
 
 def states(acc):
     s = acc.getState()
@@ -84,16 +103,11 @@ def centre(acc):
 def click(acc):
     x, y, _ = centre(acc)
     subprocess.run(['xdotool', 'mousemove', str(x), str(y), 'click', '1'], check=True)
-    pump(0.4)
 
-failures = []
 def check(cond, what):
-    print(('ok   ' if cond else 'FAIL ') + what)
-    if not cond:
-        failures.append(what)
+    print(('ok   ' if cond else 'FAIL ') + what, flush=True)
 
 frame = find_frame()
-pump(0.5)
 check(frame.getRoleName() == 'frame' and frame.name == 'ペグソリテア', 'window: %s %r' % (frame.getRoleName(), frame.name))
 
 print('--- the tree (board holes summarised)')
@@ -131,22 +145,31 @@ print('--- colouring list: %r labelled by %s' % (colour_list.name,
 
 events.clear()
 click(holes[44])
+wait_for(lambda: holes[44].description == '空きマス')
 check(holes[44].description == '空きマス', 'hole 44 empty after the first removal')
+guide_told = lambda: any(t == 'object:property-change:accessible-name' and r == 'status bar' for t, n, r, d in events)
+hole_told = lambda: any(t == 'object:property-change:accessible-description' and n == '44' for t, n, r, d in events)
+wait_for(lambda: guide_told() and hole_told())
 print('    events: %s' % events)
-check(any(t == 'object:property-change:accessible-name' and r == 'status bar' for t, n, r, d in events), 'the guide announced its change')
-check(any(t == 'object:property-change:accessible-description' and n == '44' for t, n, r, d in events), 'hole 44 told its change')
+check(guide_told(), 'the guide announced its change')
+check(hole_told(), 'hole 44 told its change')
 click(holes[46])
+wait_for(lambda: 'selected' in states(holes[46]))
 check('selected' in states(holes[46]), 'chosen peg 46 is selected')
 click(holes[44])
-check('selected' not in states(holes[46]) and holes[45].description == '空きマス' and holes[44].description == 'ペグ', 'jump 46 over 45 onto 44')
+jumped = lambda: 'selected' not in states(holes[46]) and holes[45].description == '空きマス' and holes[44].description == 'ペグ'
+wait_for(jumped)
+check(jumped(), 'jump 46 over 45 onto 44')
 record = memo.queryText().getText(0, -1)
 print('    record: %r' % record)
 events.clear()
 click(holes[43])
+panel = [a for _, a in walk(find(frame, lambda a: a.name == 'どこから').parent, 0, [])]
+locked = lambda: all('sensitive' not in states(a) for a in panel)
+wait_for(lambda: 'selected' in states(holes[43]) and locked())
 check('selected' in states(holes[43]), 'chosen peg 43 is selected, panel locked')
 print('    events on locking: %d sensitive changes' % sum(1 for t, n, r, d in events if t.endswith('sensitive')))
-panel = [a for _, a in walk(find(frame, lambda a: a.name == 'どこから').parent, 0, [])]
-check(all('sensitive' not in states(a) for a in panel), 'every object of the right-hand panel not sensitive (%d)' % len(panel))
+check(locked(), 'every object of the right-hand panel not sensitive (%d)' % len(panel))
 check(actions(undo) == [], 'the undo button offers no action while locked')
 ra = find(frame, lambda a: a.name == '通過点１から')
 # A reader that kept the actions from before asks for them by number;
@@ -156,23 +179,28 @@ def first_action(acc):
         return acc.queryAction().doAction(0)
     except GLib.GError as error:
         return 'error: ' + error.message
+# Each answer comes back once the program has dealt with the action, so
+# what it changed is there to read at once; a change made later still
+# would upset the jump and the undo checked after.
 refused = [first_action(a) for a in (undo, start, ra)]
-pump(0.6)
 print('    answers to 一手戻る, 開始 and 通過点１から action 0 while locked: %s' % refused)
 check(True not in refused, 'the actions refused')
 check(memo.queryText().getText(0, -1) == record, 'record unchanged: no undo, no restart')
 check('selected' in states(holes[43]), 'peg 43 still chosen')
 check('checked' not in states(ra), 'start choice unchanged')
 click(holes[45])
-check(all('sensitive' in states(a) for a in panel), 'panel sensitive again after the jump')
+unlocked = lambda: all('sensitive' in states(a) for a in panel)
+wait_for(lambda: unlocked() and 'Press' in actions(undo))
+check(unlocked(), 'panel sensitive again after the jump')
 check('Press' in actions(undo), 'undo offers Press again')
-do(undo, 'Press'); pump(0.6)
+do(undo, 'Press')
+wait_for(lambda: memo.queryText().getText(0, -1) == record)
 check(memo.queryText().getText(0, -1) == record, 'undo by Press takes the second jump back')
-do(ra, 'Toggle'); pump(0.5)
-pegs = sum(1 for h in holes.values() if h.description == 'ペグ')
-check(pegs == 26 and 'checked' in states(ra), 'Toggle on 通過点１から starts that game: %d pegs' % pegs)
+do(ra, 'Toggle')
+pegs = lambda: sum(1 for h in holes.values() if h.description == 'ペグ')
+wait_for(lambda: pegs() == 26 and 'checked' in states(ra))
+check(pegs() == 26 and 'checked' in states(ra), 'Toggle on 通過点１から starts that game: %d pegs' % pegs())
 peg_colour = colour_list.getChildAtIndex(0)
-do(peg_colour, 'Toggle'); pump(0.4)
+do(peg_colour, 'Toggle')
+wait_for(lambda: 'checked' in states(peg_colour))
 check('checked' in states(peg_colour), 'colouring ペグ checked by Toggle: %s %r %s' % (peg_colour.getRoleName(), peg_colour.name, states(peg_colour)))
-print('RESULT', 'PASS' if not failures else 'FAIL %s' % failures)
-sys.exit(1 if failures else 0)
