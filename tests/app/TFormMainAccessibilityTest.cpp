@@ -292,8 +292,8 @@ TEST_F(Accessibility, TheBoardIsOneNamedObjectWhoseChildrenAreTheHolesAtTheirSqu
     auto* image = controls().Image;
     QAccessibleInterface* b = board();
     EXPECT_EQ(nameOf(b), QStringLiteral("盤"));
-    EXPECT_EQ(image->focusPolicy(), Qt::NoFocus) << "no tab stop";
-    EXPECT_FALSE(b->state().focusable);
+    EXPECT_EQ(image->focusPolicy(), Qt::TabFocus) << "a tab stop that no click focuses";
+    EXPECT_TRUE(b->state().focusable);
 
     const std::set<int> cross = crossCells();
     ASSERT_EQ(b->childCount(), 33);
@@ -308,7 +308,8 @@ TEST_F(Accessibility, TheBoardIsOneNamedObjectWhoseChildrenAreTheHolesAtTheirSqu
         EXPECT_EQ(b->indexOfChild(h), i);
         EXPECT_EQ(h->text(QAccessible::Description), QStringLiteral("ペグ")) << cell;
         EXPECT_FALSE(h->state().selected) << cell;
-        EXPECT_FALSE(h->state().focusable) << cell;
+        EXPECT_TRUE(h->state().focusable) << cell;
+        EXPECT_FALSE(h->state().focused) << cell << ": the board has no focus";
         const QRect r = h->rect();
         EXPECT_NEAR(r.width(), side, 1) << cell;
         EXPECT_NEAR(r.height(), side, 1) << cell;
