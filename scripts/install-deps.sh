@@ -23,6 +23,9 @@ packages=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   weston qt6-wayland pulseaudio pulseaudio-utils
   qt6ct
+  # The screen reader itself, speaking through speech-dispatcher and
+  # espeak-ng into the sound server, for the test that plays by keys.
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 source "$(dirname "$0")/lib/install-packages.sh"
