@@ -1,9 +1,9 @@
 #pragma once
 // Gives Qt the accessible interfaces of the toolkit's controls: the form as
-// a named frame, the panels, the radio group and its choices, the check
-// list and its items, the buttons, and the labels inside our panels. Every
-// control installs it when made, so it is in place before Qt is first
-// asked about any of them.
+// a named frame, the record box, the panels, the radio group and its
+// choices, the check list and its items, the buttons, and the labels inside
+// our panels. Every control installs it when made, so it is in place
+// before Qt is first asked about any of them.
 namespace toolkit {
 
 class TAccessibleFactory {

@@ -1,5 +1,7 @@
 #include "toolkit/TMemo.h"
 
+#include "toolkit/TAccessibleFactory.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -36,6 +38,7 @@ private:
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
+    TAccessibleFactory::install();
     setTabChangesFocus(true);
     setVerticalScrollBar(new TQuietScrollBar(Qt::Vertical, this));
     // The scroll bars paint their own background, so that one painted again

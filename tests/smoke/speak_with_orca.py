@@ -160,6 +160,19 @@ print(f"KEYS: {keys_on_board} on the board for {len(JUMPS)} jumps, "
 if keys_on_board > 8 * len(JUMPS):
     failures.append(f"{keys_on_board} keys for {len(JUMPS)} jumps")
 
+# The record reads line by line: Tab from the board to the record, whose
+# caret stands after the last line; Up reads the jumps from the last back.
+key("Tab", on_board=False)
+speech.expect("Tab", re.escape("棋譜 text."))
+for number in (len(JUMPS), len(JUMPS) - 1, len(JUMPS) - 2):
+    source, target = JUMPS[number - 1]
+    key("Up", on_board=False)
+    speech.expect("Up", rf"\s*{number}\) {source} → {target}\s*")
+key("Down", on_board=False)
+speech.expect("Down", rf"\s*{len(JUMPS) - 1}\) {JUMPS[-2][0]} → {JUMPS[-2][1]}\s*")
+key("shift+Tab", on_board=False)
+speech.expect("shift+Tab", re.escape("盤 canvas."), *said_of(JUMPS[-1][1], PEG))
+
 # The buttons are tab stops while a screen reader runs: back from the board
 # to 終了, 一手戻る; undo takes the last jump back.
 key("shift+Tab", on_board=False)
