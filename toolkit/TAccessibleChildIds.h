@@ -14,8 +14,10 @@ public:
     TAccessibleChildIds() = default;
     ~TAccessibleChildIds()
     {
+        // One deleted meanwhile is not asked about again.
         for (const auto& [key, id] : ids_)
-            QAccessible::deleteAccessibleInterface(id);
+            if (QAccessible::accessibleInterface(id))
+                QAccessible::deleteAccessibleInterface(id);
     }
     TAccessibleChildIds(const TAccessibleChildIds&) = delete;
     TAccessibleChildIds& operator=(const TAccessibleChildIds&) = delete;
