@@ -92,7 +92,7 @@ void TBoardAccessibility::focusTaken()
     raiseFocus();
 }
 
-void TBoardAccessibility::tellPlayed(const QString& said)
+void TBoardAccessibility::tellAgain(const QString& said)
 {
     played_ = said;
     if (!QAccessible::isActive() || !hasFocus())

@@ -55,10 +55,11 @@ public:
     void cursorMoved(game::TCellIndex cell);
     // The board took the focus: the cursor's hole is the focused object.
     void focusTaken();
-    // A key played the cursor's hole and the window now says `said`: the
-    // hole tells its new state with it, as a new focused object, since a
-    // screen reader speaks the focus only when the object is another one.
-    void tellPlayed(const QString& said);
+    // A key was met on the cursor's hole: the hole tells what it holds now,
+    // with `said` (what the window says after the key played it, or
+    // nothing), as a new focused object, since a screen reader speaks the
+    // focus only when it moves to another object.
+    void tellAgain(const QString& said);
 
 signals:
     // A screen reader asked for the focus on this hole.
@@ -79,7 +80,7 @@ private:
     std::vector<game::TCellIndex> holes_;
     game::TCellIndex cursor_ = kFirstCursorHole;
     // What the window said after the last key that played the cursor's
-    // hole; gone when the cursor moves.
+    // hole; gone when the cursor moves or the board is drawn again.
     QString played_;
 };
 

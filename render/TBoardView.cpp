@@ -98,7 +98,7 @@ void TBoardView::step(TStepWay way)
     else
         // Nowhere to go: the hole is told again, so the key is not met by
         // silence.
-        access_->tellPlayed(QString());
+        access_->tellAgain(QString());
 }
 
 void TBoardView::moveCursor(TCellIndex cell)
@@ -114,7 +114,7 @@ void TBoardView::playCursor()
     image_->WorldToPixel(centre.X, centre.Y, x, y);
     image_->clickAt(x, y);
     // The surface goes only with the window, never inside a click.
-    access_->tellPlayed(saidNow_ ? saidNow_() : QString());
+    access_->tellAgain(saidNow_ ? saidNow_() : QString());
 }
 
 void TBoardView::frameCursor()

@@ -437,6 +437,13 @@ TEST_F(Keyboard, AScreenReadersFocusRequestOnAHoleTakesTheCursorThere)
     QAccessibleInterface* hole = holeInterface(55);
     ASSERT_TRUE(hole && hole->actionInterface());
     EXPECT_TRUE(hole->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    // The board as a whole takes it too, with the cursor where it was.
+    QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(board());
+    ASSERT_TRUE(whole->actionInterface());
+    whole->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(focus(), board());
+    EXPECT_EQ(focusedHole(), 44);
+    controls().MemoKifu->setFocus(Qt::TabFocusReason);
     hole->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     EXPECT_EQ(focus(), board());
     EXPECT_EQ(focusedHole(), 55);
