@@ -4,7 +4,7 @@
 #include "base/CheckedMath.h"
 #include "drawing/MyImageU.h"
 #include "game/CellGeometry.h"
-#include "render/TBoardAccessibility.h"
+#include "render/TBoardView.h"
 #include "toolkit/canvas/FontMap.h"
 #include "toolkit/application/PaletteColor.h"
 #include "toolkit/widgets/TAlign.h"
@@ -200,10 +200,9 @@ void TFormMain::FormResize()
 
 void TFormMain::createSurface()
 {
-    render::TBoardAccessibility::installFactory();
-    Image = new TMyImage(PanelImage); // owned by the panel
+    boardView_ = new render::TBoardView(PanelImage, Game.Board, Colouring, [this] { return PanelGuide->caption(); });
+    Image = &boardView_->image(); // owned by the panel
     Image->setObjectName("Image");
-    boardAccess_ = new render::TBoardAccessibility(*Image, Game.Board);
     Image->setAccessibleName(QStringLiteral("盤"));
     Image->Clear(toolkit::clMaroon);
     Image->UnitSize = 20;
@@ -272,14 +271,12 @@ void TFormMain::DrawCell(game::TCellIndex I, game::TCellLook Look)
 {
     if (!Image)
         return;
-    renderer_.DrawCell(*Image, I, Look);
-    boardAccess_->cellDrawn(I, Look);
+    boardView_->DrawCell(I, Look);
 }
 
 void TFormMain::RedrawBoard()
 {
     if (!Image)
         return;
-    renderer_.RedrawBoard(*Image);
-    boardAccess_->boardRedrawn();
+    boardView_->RedrawBoard();
 }

@@ -5,7 +5,6 @@
 // releases into cell clicks and keeps the board centred and zoomed.
 #include "game/IGameView.h"
 #include "game/TPegGame.h"
-#include "render/TBoardRenderer.h"
 #include "render/TColouringOptions.h"
 #include "toolkit/widgets/TForm.h"
 
@@ -16,7 +15,7 @@ class QPushButton;
 class TMyImage;
 
 namespace render {
-class TBoardAccessibility;
+class TBoardView;
 } // namespace render
 
 namespace toolkit {
@@ -99,8 +98,9 @@ private:
     toolkit::TTrackBar* TrackBarUnit = nullptr;
     toolkit::TPanel* PanelGuide = nullptr;
     TMyImage* Image = nullptr; // made on the first resize
-    // What the board tells a screen reader; a child of the surface.
-    render::TBoardAccessibility* boardAccess_ = nullptr;
+    // The board as shown: its drawing, its screen reader's copy and its
+    // keyboard; made with the surface, and owned by it.
+    render::TBoardView* boardView_ = nullptr;
     toolkit::TPanel* PanelMain = nullptr;
     toolkit::TRadioGroup* RadioGroupGoal = nullptr;
     toolkit::TPanel* PanelIro = nullptr;
@@ -110,6 +110,4 @@ private:
     QPushButton* ButtonUndo = nullptr;
     toolkit::TPanel* PanelClose = nullptr;
     QPushButton* ButtonClose = nullptr;
-
-    render::TBoardRenderer renderer_{Game.Board, Colouring};
 };

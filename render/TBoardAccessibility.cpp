@@ -1,7 +1,6 @@
 #include "render/TBoardAccessibility.h"
 
 #include "drawing/TMyImage2.h"
-#include "render/TBoardAccessible.h"
 
 #include <QAccessible>
 
@@ -15,36 +14,28 @@ using game::TCellState;
 
 namespace {
 
-QAccessibleInterface* boardAccessibleOf(const QString& key, QObject* object)
-{
-    if (key != QLatin1String(TMyImage2::staticMetaObject.className()))
-        return nullptr;
-    auto* image = qobject_cast<TMyImage2*>(object);
-    return image ? new TBoardAccessible(image) : nullptr;
-}
+// The program's own words for what a hole holds.
+const QString kPeg = QStringLiteral("ペグ");
+const QString kChosenPeg = QStringLiteral("選択中のペグ");
+const QString kEmptyHole = QStringLiteral("空きマス");
 
 } // namespace
 
 TBoardAccessibility::TBoardAccessibility(TMyImage2& image, const game::TBoardCells& board)
     : QObject(&image), image_(image), board_(board)
 {
-    installFactory();
     told_.fill(TCellState::csOutside);
     looks_.fill(TCellLook::Normal);
-}
-
-void TBoardAccessibility::installFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(boardAccessibleOf);
-        return true;
-    }();
-    (void)installed;
 }
 
 const TBoardAccessibility* TBoardAccessibility::of(const TMyImage2& image)
 {
     return image.findChild<const TBoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TBoardAccessibility* TBoardAccessibility::of(TMyImage2& image)
+{
+    return image.findChild<TBoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 int TBoardAccessibility::indexOfHole(TCellIndex cell) const
@@ -53,8 +44,24 @@ int TBoardAccessibility::indexOfHole(TCellIndex cell) const
     return at != holes_.end() && *at == cell ? static_cast<int>(at - holes_.begin()) : -1;
 }
 
+QString TBoardAccessibility::description(TCellIndex cell) const
+{
+    const QString holds = !hasPeg(cell) ? kEmptyHole : isChosen(cell) ? kChosenPeg : kPeg;
+    if (cell == cursor_ && !played_.isEmpty())
+        return holds + QStringLiteral("、") + played_;
+    return holds;
+}
+
+bool TBoardAccessibility::hasFocus() const
+{
+    return image_.hasFocus();
+}
+
 void TBoardAccessibility::cellDrawn(TCellIndex cell, TCellLook look)
 {
+    // What a key played is told after its drawing; any other drawing
+    // makes it old news.
+    played_.clear();
     const bool holesChanged = (told_[cell] == TCellState::csOutside) != (board_[cell] == TCellState::csOutside);
     takeCell(cell, look, holesChanged);
     if (holesChanged)
@@ -63,6 +70,7 @@ void TBoardAccessibility::cellDrawn(TCellIndex cell, TCellLook look)
 
 void TBoardAccessibility::boardRedrawn()
 {
+    played_.clear();
     bool holesChanged = false;
     for (int i = 0; i < game::kCellCount; ++i)
         holesChanged = holesChanged || (told_[i] == TCellState::csOutside) != (board_[i] == TCellState::csOutside);
@@ -70,6 +78,46 @@ void TBoardAccessibility::boardRedrawn()
         takeCell(static_cast<TCellIndex>(i), TCellLook::Normal, holesChanged);
     if (holesChanged)
         collectHoles();
+}
+
+void TBoardAccessibility::cursorMoved(TCellIndex cell)
+{
+    cursor_ = cell;
+    played_.clear();
+    raiseFocus();
+}
+
+void TBoardAccessibility::focusTaken()
+{
+    raiseFocus();
+}
+
+void TBoardAccessibility::tellAgain(const QString& said)
+{
+    played_ = said;
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    // The hole's interface goes, and the board makes it anew when asked:
+    // the same hole, as a new object.
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&image_);
+    const int index = indexOfHole(cursor_);
+    if (board && index >= 0)
+        if (QAccessibleInterface* hole = board->child(index))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(hole));
+    raiseFocus();
+}
+
+void TBoardAccessibility::raiseFocus()
+{
+    // Qt drops what no screen reader is there to hear.
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    const int index = indexOfHole(cursor_);
+    if (index < 0)
+        return;
+    QAccessibleEvent focused(&image_, QAccessible::Focus);
+    focused.setChild(index);
+    QAccessible::updateAccessibility(&focused);
 }
 
 void TBoardAccessibility::takeCell(TCellIndex cell, TCellLook look, bool holesChanged)
@@ -84,12 +132,13 @@ void TBoardAccessibility::takeCell(TCellIndex cell, TCellLook look, bool holesCh
 
 void TBoardAccessibility::raiseFromHole(TCellIndex cell, bool pegChanged, bool chosenChanged)
 {
-    // Qt drops what no screen reader is there to hear.
     if (!QAccessible::isActive())
         return;
     const int index = indexOfHole(cell);
-    if (pegChanged) {
-        // Peg or empty is what the hole says of itself.
+    // Peg, chosen peg or empty is what the hole says of itself; a choice
+    // is told this way too, since Qt's bridge to AT-SPI passes no change
+    // of a child's selected state on.
+    if (pegChanged || chosenChanged) {
         QAccessibleEvent said(&image_, QAccessible::DescriptionChanged);
         said.setChild(index);
         QAccessible::updateAccessibility(&said);
@@ -109,6 +158,11 @@ void TBoardAccessibility::collectHoles()
     for (int i = 0; i < game::kCellCount; ++i)
         if (told_[i] != TCellState::csOutside)
             holes_.push_back(static_cast<TCellIndex>(i));
+    // A cursor left on a hole that went stands where it stood first.
+    if (indexOfHole(cursor_) < 0) {
+        cursor_ = kFirstCursorHole;
+        played_.clear();
+    }
     // A screen reader reads the board's children again.
     if (QAccessible::isActive()) {
         QAccessibleEvent reordered(&image_, QAccessible::ObjectReorder);

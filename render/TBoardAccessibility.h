@@ -1,15 +1,17 @@
 #pragma once
 // What the board tells assistive technology, kept beside the drawing
 // surface it belongs to: which cells are holes, which of them hold a peg
-// and which peg is chosen, as last drawn. The window reports every drawing
-// of a cell or of the whole board; each change of a hole raises an event
-// from that hole, a change of which cells are holes one from the board.
+// and which peg is chosen, as last drawn, and which hole the keyboard
+// cursor stands on. The board's one drawing path reports every drawing of
+// a cell or of the whole board; each change of a hole raises an event from
+// that hole, a change of which cells are holes one from the board.
 // Made as a child of the surface, whose accessible interface then reads
 // the board from it.
 #include "game/BoardTypes.h"
 #include "game/StartPositions.h"
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 #include <vector>
@@ -18,19 +20,17 @@ class TMyImage2;
 
 namespace render {
 
+// Where the keyboard cursor stands the first time the board has the focus.
+inline constexpr game::TCellIndex kFirstCursorHole = 44;
+
 class TBoardAccessibility : public QObject {
     Q_OBJECT
 public:
     TBoardAccessibility(TMyImage2& image, const game::TBoardCells& board);
 
-    // Gives Qt the board's interface for every drawing surface. Qt keeps
-    // the first interface made for a widget, and a surface may be asked
-    // for one as soon as it is made (when shown, or named): call this
-    // before. Once per run; later calls do nothing.
-    static void installFactory();
-
     // The one made for this surface, if any.
     static const TBoardAccessibility* of(const TMyImage2& image);
+    static TBoardAccessibility* of(TMyImage2& image);
 
     // The holes in the order a screen reader walks them: by cell index.
     int holeCount() const { return static_cast<int>(holes_.size()); }
@@ -39,15 +39,38 @@ public:
     int indexOfHole(game::TCellIndex cell) const;
     bool hasPeg(game::TCellIndex cell) const { return told_[cell] == game::TCellState::csPeg; }
     bool isChosen(game::TCellIndex cell) const { return looks_[cell] == game::TCellLook::Highlighted; }
+    // What the hole says it holds, and under the cursor after a key played
+    // it, what the window said then.
+    QString description(game::TCellIndex cell) const;
+
+    // The hole under the keyboard cursor, and whether the board has the
+    // focus, which makes that hole the focused object.
+    game::TCellIndex cursor() const { return cursor_; }
+    bool hasFocus() const;
 
     void cellDrawn(game::TCellIndex cell, game::TCellLook look);
     void boardRedrawn();
+
+    // The cursor stands on `cell` now: with the focus, the hole says so.
+    void cursorMoved(game::TCellIndex cell);
+    // The board took the focus: the cursor's hole is the focused object.
+    void focusTaken();
+    // A key was met on the cursor's hole: the hole tells what it holds now,
+    // with `said` (what the window says after the key played it, or
+    // nothing), as a new focused object, since a screen reader speaks the
+    // focus only when it moves to another object.
+    void tellAgain(const QString& said);
+
+signals:
+    // A screen reader asked for the focus on this hole.
+    void focusAsked(game::TCellIndex cell);
 
 private:
     // Takes in the cell as the board has it now and raises the events its
     // changes call for; with the holes themselves changed, only the board's.
     void takeCell(game::TCellIndex cell, game::TCellLook look, bool holesChanged);
     void raiseFromHole(game::TCellIndex cell, bool pegChanged, bool chosenChanged);
+    void raiseFocus();
     void collectHoles();
 
     TMyImage2& image_;
@@ -55,6 +78,10 @@ private:
     std::array<game::TCellState, game::kCellCount> told_{};
     std::array<game::TCellLook, game::kCellCount> looks_{};
     std::vector<game::TCellIndex> holes_;
+    game::TCellIndex cursor_ = kFirstCursorHole;
+    // What the window said after the last key that played the cursor's
+    // hole; gone when the cursor moves or the board is drawn again.
+    QString played_;
 };
 
 } // namespace render

@@ -5,7 +5,29 @@
 #include "render/TBoardAccessibility.h"
 #include "render/THoleAccessible.h"
 
+#include <QAccessible>
+
 namespace render {
+namespace {
+
+QAccessibleInterface* boardAccessibleOf(const QString& key, QObject* object)
+{
+    if (key != QLatin1String(TMyImage2::staticMetaObject.className()))
+        return nullptr;
+    auto* image = qobject_cast<TMyImage2*>(object);
+    return image ? new TBoardAccessible(image) : nullptr;
+}
+
+} // namespace
+
+void TBoardAccessible::installFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(boardAccessibleOf);
+        return true;
+    }();
+    (void)installed;
+}
 
 TBoardAccessible::TBoardAccessible(TMyImage2* image) : QAccessibleWidget(image, QAccessible::Canvas) {}
 
@@ -38,6 +60,12 @@ int TBoardAccessible::indexOfChild(const QAccessibleInterface* child) const
     const auto* hole = dynamic_cast<const THoleAccessible*>(child);
     const TBoardAccessibility* b = board();
     return hole && b && hole->image() == image() ? b->indexOfHole(hole->cell()) : -1;
+}
+
+QAccessibleInterface* TBoardAccessible::focusChild() const
+{
+    const TBoardAccessibility* b = board();
+    return b && b->hasFocus() ? child(b->indexOfHole(b->cursor())) : nullptr;
 }
 
 QAccessibleInterface* TBoardAccessible::childAt(int x, int y) const

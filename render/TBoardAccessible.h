@@ -1,7 +1,8 @@
 #pragma once
 // The board to a screen reader: one object, named as the window names the
 // surface, whose children are the holes as last drawn, each found at its
-// square on screen. Like the surface, it takes no keyboard focus.
+// square on screen. While the board has the focus, the hole under the
+// keyboard cursor is the focused child.
 #include "game/BoardTypes.h"
 #include "toolkit/accessibility/TAccessibleChildIds.h"
 
@@ -17,11 +18,17 @@ class TBoardAccessible : public QAccessibleWidget {
 public:
     explicit TBoardAccessible(TMyImage2* image);
 
+    // Gives Qt this interface for every drawing surface. Qt keeps the first
+    // interface made for a widget, and a surface may be asked for one as
+    // soon as it is made: call this before. Once per run; later calls do
+    // nothing.
+    static void installFactory();
+
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override;
 
 private:
     TMyImage2* image() const;
@@ -29,8 +36,8 @@ private:
     const TBoardAccessibility* board() const;
 
     // A hole keeps its interface from the first time it is asked for until
-    // the board's goes; a cell that stops being a hole just stops being a
-    // child.
+    // the board's goes, or until it is told anew as another object; a cell
+    // that stops being a hole just stops being a child.
     mutable toolkit::TAccessibleChildIds holes_;
 };
 

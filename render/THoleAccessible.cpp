@@ -1,20 +1,10 @@
 #include "render/THoleAccessible.h"
 
 #include "drawing/TMyImage2.h"
-#include "game/CellGeometry.h"
+#include "render/CellPixels.h"
 #include "render/TBoardAccessibility.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace render {
-namespace {
-
-// The program's own words for what a hole holds.
-const QString kPeg = QStringLiteral("ペグ");
-const QString kEmptyHole = QStringLiteral("空きマス");
-
-} // namespace
 
 THoleAccessible::THoleAccessible(TMyImage2* image, game::TCellIndex cell) : TAccessibleLeaf(image), cell_(cell) {}
 
@@ -35,25 +25,16 @@ QString THoleAccessible::text(QAccessible::Text t) const
         return {};
     switch (t) {
     case QAccessible::Name: return QString::number(cell_);
-    case QAccessible::Description: return TBoardAccessibility::of(*image())->hasPeg(cell_) ? kPeg : kEmptyHole;
+    case QAccessible::Description: return TBoardAccessibility::of(*image())->description(cell_);
     default: return {};
     }
-}
-
-QRect THoleAccessible::square() const
-{
-    const game::TCellSquare s = game::cellSquare(cell_);
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    image()->WorldToPixel(s.Left, s.Top, left, top);
-    image()->WorldToPixel(s.Right, s.Bottom, right, bottom);
-    return QRect(std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top));
 }
 
 QRect THoleAccessible::rect() const
 {
     if (!isValid())
         return {};
-    const QRect r = square();
+    const QRect r = cellPixelSquare(*image(), cell_);
     return QRect(image()->mapToGlobal(r.topLeft()), r.size());
 }
 
@@ -64,10 +45,31 @@ QAccessible::State THoleAccessible::state() const
         s.invalid = true;
         return s;
     }
-    s.selected = TBoardAccessibility::of(*image())->isChosen(cell_);
+    const TBoardAccessibility* board = TBoardAccessibility::of(*image());
+    s.selected = board->isChosen(cell_);
+    s.focusable = true;
+    s.focused = board->hasFocus() && board->cursor() == cell_;
     s.invisible = !image()->isVisible();
-    s.offscreen = !image()->rect().intersects(square());
+    s.offscreen = !image()->rect().intersects(cellPixelSquare(*image(), cell_));
     return s;
+}
+
+void* THoleAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+}
+
+QStringList THoleAccessible::actionNames() const
+{
+    return {setFocusAction()};
+}
+
+void THoleAccessible::doAction(const QString& actionName)
+{
+    // The board moves its cursor here when it learns of the request.
+    if (actionName == setFocusAction() && isValid())
+        if (TBoardAccessibility* board = TBoardAccessibility::of(*image()))
+            emit board->focusAsked(cell_);
 }
 
 } // namespace render

@@ -40,6 +40,9 @@ test_packages=(
   # palette's test.
   weston pulseaudio pulseaudio-utils libcanberra-pulse
   qt6ct
+  # The screen reader itself, speaking through speech-dispatcher and
+  # espeak-ng into the sound server, for the test that plays by keys.
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 packages=("${play_packages[@]}")

@@ -21,6 +21,8 @@ public:
         QObject* object;
         int child;
         QString name; // of the object or child the event came from
+        QString description; // of the same, as the event was raised
+        QAccessible::Id id = 0; // of the same
         QAccessible::State changed;
     };
 
@@ -63,9 +65,12 @@ private:
 
     static void record(QAccessibleEvent* event)
     {
-        Entry e{event->type(), event->object(), event->child(), {}, {}};
-        if (QAccessibleInterface* from = event->accessibleInterface())
+        Entry e{event->type(), event->object(), event->child(), {}, {}, {}, {}};
+        if (QAccessibleInterface* from = event->accessibleInterface()) {
             e.name = from->text(QAccessible::Name);
+            e.description = from->text(QAccessible::Description);
+            e.id = QAccessible::uniqueId(from);
+        }
         if (event->type() == QAccessible::StateChanged)
             e.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
         entries().push_back(e);

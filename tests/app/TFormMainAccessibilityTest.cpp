@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include <map>
 #include <set>
 
 using game::TPlayState;
@@ -292,8 +293,8 @@ TEST_F(Accessibility, TheBoardIsOneNamedObjectWhoseChildrenAreTheHolesAtTheirSqu
     auto* image = controls().Image;
     QAccessibleInterface* b = board();
     EXPECT_EQ(nameOf(b), QStringLiteral("盤"));
-    EXPECT_EQ(image->focusPolicy(), Qt::NoFocus) << "no tab stop";
-    EXPECT_FALSE(b->state().focusable);
+    EXPECT_EQ(image->focusPolicy(), Qt::TabFocus) << "a tab stop that no click focuses";
+    EXPECT_TRUE(b->state().focusable);
 
     const std::set<int> cross = crossCells();
     ASSERT_EQ(b->childCount(), 33);
@@ -308,7 +309,8 @@ TEST_F(Accessibility, TheBoardIsOneNamedObjectWhoseChildrenAreTheHolesAtTheirSqu
         EXPECT_EQ(b->indexOfChild(h), i);
         EXPECT_EQ(h->text(QAccessible::Description), QStringLiteral("ペグ")) << cell;
         EXPECT_FALSE(h->state().selected) << cell;
-        EXPECT_FALSE(h->state().focusable) << cell;
+        EXPECT_TRUE(h->state().focusable) << cell;
+        EXPECT_FALSE(h->state().focused) << cell << ": the board has no focus";
         const QRect r = h->rect();
         EXPECT_NEAR(r.width(), side, 1) << cell;
         EXPECT_NEAR(r.height(), side, 1) << cell;
@@ -359,6 +361,65 @@ TEST_F(Accessibility, TheBoardIsOneNamedObjectWhoseChildrenAreTheHolesAtTheirSqu
     EXPECT_EQ(log.of(QAccessible::ObjectReorder, image).size(), 1u);
     for (int corner : {22, 26, 62, 66})
         EXPECT_TRUE(hole(corner)) << corner;
+}
+
+// What a screen reader reads of each cell is what the picture shows there,
+// whichever way the board was last drawn: a click, a key, an undo, a new
+// game, another start position, a colouring, a resize.
+TEST_F(Accessibility, TheScreenReadersCopyOfTheBoardFollowsEveryDrawingOfIt)
+{
+    start();
+    AccessibleEventLog screenReader;
+    auto mismatches = [&] {
+        QStringList wrong;
+        QAccessibleInterface* b = board();
+        std::map<int, QString> told;
+        for (int i = 0; i < b->childCount(); ++i)
+            // What it holds; a key's result may follow.
+            told[nameOf(b->child(i)).toInt()] = b->child(i)->text(QAccessible::Description).section("、", 0, 0);
+        // Every cell of every board lies in rows and columns 1 to 7.
+        for (int cell = 11; cell < 78; ++cell) {
+            if (cell % 10 == 0 || cell % 10 > 7)
+                continue;
+            const toolkit::TColor shown = pixelAtCell(cell);
+            const QString seen = shown == toolkit::clOlive   ? QStringLiteral("(no hole)")
+                                 : shown == toolkit::clWhite ? QStringLiteral("空きマス")
+                                 : shown == toolkit::clRed   ? QStringLiteral("選択中のペグ")
+                                                             : QStringLiteral("ペグ");
+            const QString said = told.count(cell) ? told[cell] : QStringLiteral("(no hole)");
+            if (said != seen)
+                wrong << QStringLiteral("%1 shows %2, is told %3").arg(cell).arg(seen, said);
+        }
+        return wrong.join("; ").toStdString();
+    };
+    auto key = [&](Qt::Key k) { QTest::keyClick(window(), k); };
+    EXPECT_EQ(mismatches(), "") << "at the start";
+    clickCell(44);
+    clickCell(46);
+    EXPECT_EQ(mismatches(), "") << "a peg chosen";
+    clickCell(44);
+    EXPECT_EQ(mismatches(), "") << "a jump";
+    controls().MemoKifu->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), controls().Image);
+    key(Qt::Key_Left), key(Qt::Key_Space);
+    EXPECT_EQ(mismatches(), "") << "a peg chosen by keys";
+    key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Space);
+    EXPECT_EQ(mismatches(), "") << "a jump by keys";
+    clickWidget(controls().ButtonUndo);
+    EXPECT_EQ(mismatches(), "") << "undone";
+    act(colouringItem(0), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(mismatches(), "") << "pegs coloured";
+    form->resize(form->width() + 37, form->height() + 11);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mismatches(), "") << "resized";
+    for (int position : {5, 2, 0}) {
+        act(radioItem(position), QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(mismatches(), "") << "start position " << position;
+    }
+    clickCell(44);
+    clickWidget(controls().ButtonStart);
+    EXPECT_EQ(mismatches(), "") << "a new game";
 }
 
 } // namespace

@@ -131,7 +131,7 @@ h0 = holes[13]
 print('--- board: %s %r %d children; first: %s %r %r %s' % (board.getRoleName(), board.name, board.childCount,
       h0.getRoleName(), h0.name, h0.description, states(h0)))
 check(board.childCount == 33, 'board has 33 holes')
-check('focusable' not in states(board), 'board takes no focus')
+check('focusable' in states(board), 'board takes the focus from the keyboard')
 check(all(h.description == 'ペグ' for h in holes.values()), 'every hole holds a peg at start')
 guide = find(frame, lambda a: a.getRoleName() == 'status bar')
 print('--- guide: %r' % guide.name)

@@ -17,30 +17,14 @@ source "$here/../lib/tally.sh"
 source "$here/../lib/screen.sh"
 source "$here/../lib/wait-until.sh"
 
-# Everything the compositor, the sound server and the game make lives in a
-# directory of this run, and goes with it.
-run_dir=$(mktemp -d)
-chmod 700 "$run_dir"
-export XDG_RUNTIME_DIR=$run_dir HOME=$run_dir XDG_CONFIG_HOME=$run_dir/config
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$run_dir"
-}
-trap cleanup EXIT
+source "$here/../lib/private-session.sh"
+use_private_session
 
 weston --backend=x11-backend.so --shell=kiosk-shell.so --width=1280 --height=1024 \
   --socket=wayland-peg --idle-time=0 > "$out_dir/weston.log" 2>&1 &
 pids+=($!)
-pulseaudio --daemonize=no --exit-idle-time=-1 -n -F /dev/null \
-  -L "module-null-sink sink_name=peg" -L "module-native-protocol-unix auth-anonymous=1" \
-  > "$out_dir/pulseaudio.log" 2>&1 &
-pids+=($!)
-servers_up() { [ -S "$run_dir/wayland-peg" ] && pactl info > /dev/null 2>&1; }
-wait_until 60 servers_up || true
-[ -S "$run_dir/wayland-peg" ] || { echo "FAIL: weston did not start"; cat "$out_dir/weston.log"; exit 1; }
-pactl info > /dev/null 2>&1 || { echo "FAIL: pulseaudio did not start"; cat "$out_dir/pulseaudio.log"; exit 1; }
+start_null_sink_server peg "$out_dir/pulseaudio.log" || exit 1
+wait_until 60 test -S "$run_dir/wayland-peg" || { echo "FAIL: weston did not start"; cat "$out_dir/weston.log"; exit 1; }
 # The sink the game's sounds go to. Each act is recorded on its own from
 # the sink's monitor, so what it sounded is counted apart from the others.
 pactl set-default-sink peg

@@ -6,6 +6,8 @@
 #include "toolkit/accessibility/TCheckListBoxAccessible.h"
 #include "toolkit/widgets/TForm.h"
 #include "toolkit/accessibility/TLabelAccessible.h"
+#include "toolkit/widgets/TMemo.h"
+#include "toolkit/accessibility/TMemoAccessible.h"
 #include "toolkit/widgets/TPanel.h"
 #include "toolkit/accessibility/TPanelAccessible.h"
 #include "toolkit/widgets/TRadioGroup.h"
@@ -42,6 +44,8 @@ QAccessibleInterface* accessibleOf(const QString& key, QObject* object)
         return new TRadioGroupAccessible(static_cast<TRadioGroup*>(w));
     if (is<TRadioItem>(key))
         return new TButtonAccessible(static_cast<TRadioItem*>(w), QAccessible::RadioButton);
+    if (is<TMemo>(key))
+        return new TMemoAccessible(static_cast<TMemo*>(w));
     if (is<TCheckListBox>(key))
         return new TCheckListBoxAccessible(static_cast<TCheckListBox*>(w));
     if (is<QLabel>(key) && qobject_cast<TPanel*>(w->parentWidget()))

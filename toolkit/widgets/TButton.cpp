@@ -16,7 +16,8 @@ const QColor kGrayText = toQColor(clGrayText);
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(QAccessible::isActive() ? Qt::StrongFocus : Qt::ClickFocus);
+    QAccessible::installActivationObserver(this);
     greyDisabledCaption();
     connect(this, &QPushButton::clicked, this, [this] {
         // An accessibility press clicks a moment later, as a press of the
@@ -24,6 +25,20 @@ TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption,
         if (!TPanel::isClosedAround(this))
             TApplication::raiseHandler(onClick_);
     });
+}
+
+TButton::~TButton()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void TButton::accessibilityActiveChanged(bool active)
+{
+    // A panel closed to input holds the policy back, and gives it back
+    // when it opens.
+    if (TPanel::isClosedAround(this))
+        return;
+    setFocusPolicy(active ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TButton::changeEvent(QEvent* event)

@@ -110,6 +110,11 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
+void TImage::clickAt(int x, int y)
+{
+    TApplication::raiseHandler(onMouseUp_, Qt::LeftButton, x, y);
+}
+
 void TImage::updateOpaque()
 {
     // Where the picture covers the whole widget nothing beneath it needs

@@ -29,6 +29,9 @@ public:
     const QImage& picture() const { return canvas_.picture(); }
 
     void setOnMouseUp(MouseUpHandler handler) { onMouseUp_ = std::move(handler); }
+    // A left click released at (x, y), for the keyboard: the handler a
+    // mouse release there reaches, inside the same guard.
+    void clickAt(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
