@@ -144,13 +144,6 @@ if(CHECK_LAYER)
 
   # No two files of the layer include each other, by any way round.
   list(REMOVE_DUPLICATES modules)
-  set(kept)
-  foreach(module IN LISTS PEG_INCLUDE_LOOPS_KEPT)
-    list(APPEND kept ${PEG_SOURCE_ROOT}/${module})
-  endforeach()
-  if(kept)
-    list(REMOVE_ITEM modules ${kept})
-  endif()
   foreach(start IN LISTS modules)
     string(MAKE_C_IDENTIFIER "${start}" key)
     foreach(next IN LISTS edges_${key})

@@ -29,16 +29,12 @@ peg_layer(toolkit/application   pegsoritea_application   toolkit/sound toolkit/c
 peg_layer(toolkit/widgets       pegsoritea_widgets       toolkit/application toolkit/canvas Qt6::Widgets)
 peg_layer(toolkit/accessibility pegsoritea_accessibility toolkit/widgets Qt6::Widgets)
 peg_layer(drawing               pegsoritea_drawing       toolkit/widgets toolkit/canvas base)
-peg_layer(render                pegsoritea_render        drawing toolkit/accessibility toolkit/canvas game
+peg_layer(render                pegsoritea_render        drawing toolkit/accessibility toolkit/widgets
+                                                         toolkit/canvas game
                                                          Qt6::Widgets)
 peg_layer(app                   pegsoritea_app           render drawing toolkit/accessibility toolkit/widgets
                                                          toolkit/application toolkit/canvas game base
                                                          Qt6::Widgets)
-
-# Files (named without extension) whose loops of includes are known and
-# left for now; the check follows no include through them. The board's
-# accessibility installs its factory from the interface the factory makes.
-set(PEG_INCLUDE_LOOPS_KEPT render/TBoardAccessibility)
 
 # The layers a layer's sources may include from: its own and those of its
 # row, in `var`.
