@@ -45,9 +45,9 @@ done
 # measure PROGRAM: prints "RSS_KB THREADS OBJECTS" 3 s after its start, once
 # its window is mapped.
 measure() {
-  local start pid left
+  local start pid left status
   start=$(date +%s%N)
-  "$1" > /dev/null 2>&1 &
+  "$1" > /dev/null 2> "$errors" &
   pid=$!
   for _ in $(seq 1 100); do
     xdotool search --onlyvisible --pid "$pid" > /dev/null 2>&1 && break
@@ -55,6 +55,12 @@ measure() {
   done
   left=$((3000 - ($(date +%s%N) - start) / 1000000))
   [ "$left" -le 0 ] || sleep "$(printf '%d.%03d' $((left / 1000)) $((left % 1000)))"
+  if ! kill -0 "$pid" 2> /dev/null; then
+    wait "$pid" && status=0 || status=$?
+    echo "$1 ended before 3 s, with status $status:" >&2
+    tail -n 5 "$errors" >&2
+    exit 1
+  fi
   echo "$(awk '/^Rss:/ { print $2 }' "/proc/$pid/smaps_rollup")" \
     "$(ls "/proc/$pid/task" | wc -l)" \
     "$(awk '$6 ~ /\.so/ { print $6 }' "/proc/$pid/maps" | sort -u | wc -l)"
@@ -62,6 +68,7 @@ measure() {
   wait "$pid" 2> /dev/null || true
 }
 
+errors=$(mktemp)
 # One start of each first, not counted, so that the caches are as warm for
 # the first counted run as for the last.
 for entry in "${programs[@]}"; do
@@ -73,7 +80,8 @@ results=$(mktemp)
 for i in $(seq 1 "$runs"); do
   for entry in "${programs[@]}"; do
     read -r name program <<< "$entry"
-    echo "$i $name $(measure "$program")" >> "$results"
+    figures=$(measure "$program")
+    echo "$i $name $figures" >> "$results"
   done
 done
 
@@ -99,4 +107,4 @@ if target:
     print(f"target: the game at most label + {target} MB = {label + target * 1024:.0f} kB; "
           f"the game is label {game - label:+.0f} kB ({(game - label) / 1024:+.1f} MB)")
 PY
-rm -f "$results"
+rm -f "$results" "$errors"
