@@ -98,9 +98,10 @@ def med(name, k):
     return statistics.median(r[k] for r in rows[name])
 label = med("label", 0)
 print(f"== {screen}, openbox and a D-Bus session bus; {len(rows['label'])} runs each, in turn: {', '.join(order)}")
-print(f"{'':8} {'RSS at 3 s (kB)':>16} {'over label (kB)':>16} {'threads':>8} {'objects':>8}")
+width = max(len(name) for name in order)
+print(f"{'':{width}} {'RSS at 3 s (kB)':>16} {'over label (kB)':>16} {'threads':>8} {'objects':>8}")
 for name in order:
-    print(f"{name:8} {med(name, 0):16.0f} {med(name, 0) - label:+16.0f} {med(name, 1):8.0f} {med(name, 2):8.0f}")
+    print(f"{name:{width}} {med(name, 0):16.0f} {med(name, 0) - label:+16.0f} {med(name, 1):8.0f} {med(name, 2):8.0f}")
 target = {"1280x1024": 5, "3840x2160": 8}.get(screen)
 if target:
     game = med("game", 0)
