@@ -3,10 +3,12 @@
 #include "app/FontconfigWarmUp.h"
 #include "app/TFormMain.h"
 #include "toolkit/accessibility/TAccessibleFactory.h"
+#include "toolkit/application/NoImagePluginsStyle.h"
 #include "toolkit/application/TApplication.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 
 int main(int argc, char** argv)
@@ -25,14 +27,20 @@ int main(int argc, char** argv)
     // The texts Qt itself shows (the record box's menus) in Japanese too.
     toolkit::TApplication::loadQtTranslations();
     toolkit::TApplication::useDefaultFont();
+    // Before the palette: a new style brings its own.
+    toolkit::NoImagePluginsStyle::install();
     toolkit::TApplication::useLightPalette();
     toolkit::TAccessibleFactory::install();
     app::FirstFrameIcon::install([] {
-        // Named as PNG; Qt still loads its image plugins for the first
-        // decode, which is why this waits until the first frame is drawn.
+        // Read by Qt's own PNG reader alone: a reader left to detect the
+        // format asks every image plugin first (gif, ico, jpeg, svg with
+        // QtSvg and libjpeg), and they would stay loaded.
         QIcon icon;
-        for (const char* size : {"48", "64", "128", "256"})
-            icon.addPixmap(QPixmap(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)), "PNG"));
+        for (const char* size : {"48", "64", "128", "256"}) {
+            QImageReader reader(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)), "png");
+            reader.setAutoDetectImageFormat(false);
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        }
         return icon;
     });
     TFormMain formMain;
