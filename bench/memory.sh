@@ -15,17 +15,18 @@ runs=${2:-5}
 shift $(($# < 2 ? $# : 2))
 others=("$@")
 
+source tests/lib/xvfb.sh
 case "${MEMORY_STAGE:-}" in
 "")
   cmake --build "$build_dir" --target pegsoritea japanese_label_window > /dev/null
   for screen in 1280x1024 3840x2160; do
     MEMORY_STAGE=server MEMORY_SCREEN=$screen \
-      xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" bash "$0" "$build_dir" "$runs" "${others[@]}"
+      xvfb_run "${screen}x24 -noreset" bash "$0" "$build_dir" "$runs" "${others[@]}"
   done
   exit 0
   ;;
 server)
-  source scripts/lib/start-game-window.sh
+  source tests/lib/game-window.sh
   start_window_manager openbox || exit 1
   # The bus daemon's one complaint when it may not raise its file limit
   # says nothing about memory.
@@ -34,6 +35,7 @@ server)
   ;;
 esac
 
+source tests/lib/wait-until.sh
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
@@ -49,10 +51,7 @@ measure() {
   start=$(date +%s%N)
   "$1" > /dev/null 2> "$errors" &
   pid=$!
-  for _ in $(seq 1 100); do
-    xdotool search --onlyvisible --pid "$pid" > /dev/null 2>&1 && break
-    sleep 0.05
-  done
+  wait_until 5 xdotool search --onlyvisible --pid "$pid" > /dev/null 2>&1 || true
   left=$((3000 - ($(date +%s%N) - start) / 1000000))
   [ "$left" -le 0 ] || sleep "$(printf '%d.%03d' $((left / 1000)) $((left % 1000)))"
   if ! kill -0 "$pid" 2> /dev/null; then
