@@ -56,7 +56,7 @@ void TImage::showChangedLater()
 void TImage::showChanged()
 {
     showPending_ = false;
-    const QRect changed = canvas_.takeChanged();
+    const QRegion changed = canvas_.takeChangedRegion();
     if (!changed.isEmpty())
         update(changed);
 }
@@ -65,6 +65,11 @@ void TImage::paintEvent(QPaintEvent* event)
 {
     if (!canvas_.hasPicture())
         return;
+    // What this paints is what the screen shows from now on; whatever was
+    // drawn and not yet asked for is asked for now, as the canvas tells
+    // changes against what it last gave.
+    if (showPending_)
+        showChanged();
     QPainter painter(this);
     // Each rectangle of the region apart: their bounding box may take in
     // much that needs no painting.
