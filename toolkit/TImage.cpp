@@ -65,11 +65,17 @@ void TImage::paintEvent(QPaintEvent* event)
 {
     if (!canvas_.hasPicture())
         return;
-    // What this paints is what the screen shows from now on; whatever was
-    // drawn and not yet asked for is asked for now, as the canvas tells
-    // changes against what it last gave.
-    if (showPending_)
-        showChanged();
+    // What this paints is what the screen shows from now on, as the canvas
+    // tells changes against what it last gave: whatever was drawn and not
+    // yet asked for is taken now, and only what lies outside this paint is
+    // asked for again (after a resize, which paints all of the widget,
+    // nothing is).
+    if (showPending_) {
+        showPending_ = false;
+        const QRegion rest = canvas_.takeChangedRegion() - event->region();
+        if (!rest.isEmpty())
+            update(rest);
+    }
     QPainter painter(this);
     // Each rectangle of the region apart: their bounding box may take in
     // much that needs no painting.

@@ -10,9 +10,9 @@
 //   click           left button pressed and released where the pointer is
 //   maximise        _NET_WM_STATE maximised both ways, asked of the manager
 //   restore         the same taken back
-//   ignore X Y W H  from now on, drawing that lies wholly inside this box of
-//                   the window is not counted (a text box's blinking caret,
-//                   which repaints by itself)
+//   ignore X Y W H N  from now on, drawing no wider than N pixels that lies
+//                   wholly inside this box of the window is not counted (a
+//                   text box's blinking caret, which repaints by itself)
 // A click, maximise or restore is answered with "MS RECTANGLES PIXELS": the
 // milliseconds from the request's flush to the last counted drawing (0 when
 // none came), and what was drawn; the answer waits until nothing was drawn
@@ -36,9 +36,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Nothing drawn for this long ends an answer; a caret blinks more slowly,
-// and is not counted anyway.
-constexpr auto kQuiet = std::chrono::milliseconds(400);
+// Nothing counted drawn for this long ends an answer.
+constexpr auto kQuiet = std::chrono::milliseconds(300);
 // However busy the window stays, an answer ends after this.
 constexpr auto kLongest = std::chrono::seconds(5);
 
@@ -47,10 +46,11 @@ struct Box {
     int y = 0;
     int width = 0;
     int height = 0;
+    int widest = 0;
 
     bool holds(const XRectangle& r) const
     {
-        return width > 0 && r.x >= x && r.y >= y && r.x + r.width <= x + width && r.y + r.height <= y + height;
+        return width > 0 && r.width <= widest && r.x >= x && r.y >= y && r.x + r.width <= x + width && r.y + r.height <= y + height;
     }
 };
 
@@ -68,32 +68,48 @@ public:
 
     void ignore(Box box) { ignored_ = box; }
 
-    // Counts what is drawn from `start` on, until the window has been quiet.
-    Answer collect(Clock::time_point start)
+    // Counts what is drawn from `start` on, until the window has been quiet;
+    // for a change of size, quiet only once the window has the new size and
+    // has been drawn on out to its new far corner (the manager and the
+    // program may pause in between for longer than the quiet time, and may
+    // draw at the old size first).
+    Answer collect(Clock::time_point start, bool resizes = false)
     {
         Answer answer;
         Clock::time_point last = start;
-        Clock::time_point lastAny = start;
+        bool resized = false;
+        bool drawnOut = false;
         const int fd = ConnectionNumber(display_);
         for (;;) {
             while (XPending(display_) > 0) {
                 XEvent event;
                 XNextEvent(display_, &event);
+                if (event.type == ConfigureNotify && event.xconfigure.window == window_) {
+                    const TSize size{event.xconfigure.width, event.xconfigure.height};
+                    if (size != size_) {
+                        size_ = size;
+                        resized = true;
+                        drawnOut = false;
+                    }
+                    continue;
+                }
                 if (event.type != damageEvent_)
                     continue;
-                const Clock::time_point now = Clock::now();
-                lastAny = now;
                 const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
                 if (ignored_.holds(notify.area))
                     continue;
-                last = now;
+                last = Clock::now();
+                drawnOut = drawnOut
+                    || (resized && notify.area.x + notify.area.width >= size_.width
+                        && notify.area.y + notify.area.height >= size_.height);
                 ++answer.rectangles;
                 answer.pixels += uint64_t{notify.area.width} * notify.area.height;
             }
             const Clock::time_point now = Clock::now();
-            if (now - lastAny >= kQuiet || now - start >= kLongest)
+            const bool settled = !resizes || drawnOut;
+            if ((settled && now - last >= kQuiet) || now - start >= kLongest)
                 break;
-            const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(kQuiet - (now - lastAny));
+            const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(kQuiet - (now - last));
             fd_set readable;
             FD_ZERO(&readable);
             FD_SET(fd, &readable);
@@ -107,7 +123,22 @@ public:
 
     void drain() { collect(Clock::now()); }
 
+    // From now on, changes of the window's size are seen.
+    void watchSize()
+    {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display_, window_, &attributes);
+        size_ = {attributes.width, attributes.height};
+        XSelectInput(display_, window_, StructureNotifyMask);
+    }
+
 private:
+    struct TSize {
+        int width = 0;
+        int height = 0;
+        bool operator!=(const TSize& o) const { return width != o.width || height != o.height; }
+    };
+    TSize size_;
     Display* display_;
     Window window_;
     int damageEvent_;
@@ -161,6 +192,7 @@ int main(int argc, char** argv)
     XDamageCreate(display, window, XDamageReportRawRectangles);
     XSync(display, False);
     Watch watch(display, window, damageBase + XDamageNotify);
+    watch.watchSize();
 
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -178,7 +210,7 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         } else if (command == "ignore") {
             Box box;
-            words >> box.x >> box.y >> box.width >> box.height;
+            words >> box.x >> box.y >> box.width >> box.height >> box.widest;
             watch.ignore(box);
             std::printf("ok\n");
             std::fflush(stdout);
@@ -190,7 +222,7 @@ int main(int argc, char** argv)
         } else if (command == "maximise" || command == "restore") {
             askState(display, window, command == "maximise");
             XFlush(display);
-            print(watch.collect(Clock::now()));
+            print(watch.collect(Clock::now(), true));
         } else {
             std::fprintf(stderr, "latency_watch: unknown command '%s'\n", command.c_str());
             return 2;

@@ -24,14 +24,17 @@ public:
     ~PaintRecorder() override { qApp->removeEventFilter(this); }
 
     std::map<QWidget*, QRegion> painted;
+    std::map<QWidget*, int> paints; // how many paint events
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
-            if (w == window_ || window_->isAncestorOf(w))
+            if (w == window_ || window_->isAncestorOf(w)) {
                 painted[w] += static_cast<QPaintEvent*>(event)->region().translated(w->mapTo(window_, QPoint(0, 0)));
+                ++paints[w];
+            }
         }
         return false;
     }

@@ -167,4 +167,24 @@ TEST_F(Redraw, AWholeRedrawPaintsOnlyTheCellsThatChangeAndEndsAsAWholeClearWould
     }
 }
 
+// A resize redraws the board and paints it once: what the redraw changed
+// is shown by the resize's own paint, not by a second one after it. On X
+// that paint comes at once, inside the handling of the new size, before
+// anything queued meanwhile; repaint() does the same here.
+TEST_F(Redraw, AResizePaintsTheBoardOnce)
+{
+    start();
+    settle();
+    for (const QSize size : {QSize(1300, 900), QSize(910, 535), QSize(1001, 777)}) {
+        SCOPED_TRACE(size.width());
+        PaintRecorder paints(form.get());
+        form->resize(size);
+        form->repaint();
+        settle();
+        EXPECT_EQ(paints.paints[controls().Image], 1);
+        EXPECT_EQ(paints.painted[controls().Image], QRegion(QRect(controls().Image->mapTo(form.get(), QPoint(0, 0)),
+                                                                   controls().Image->size())));
+    }
+}
+
 } // namespace
