@@ -44,18 +44,32 @@ QRegion TRedrawChanges::compare(TPicture& picture)
             int minX = right, maxX = left - 1, minY = bottom, maxY = top - 1;
             for (int y = top; y < bottom; ++y) {
                 const uint32_t* now = rows.row(y);
-                const bool keptRow = y >= kept_.top() && y <= kept_.bottom();
-                const uint32_t* was = keptRow ? pixels_.data() + size_t(y - kept_.top()) * size_t(kept_.width()) : nullptr;
-                for (int x = left; x < right; ++x) {
-                    const bool kept = keptRow && x >= kept_.left() && x <= kept_.right();
-                    const uint32_t shown = kept ? was[x - kept_.left()] : background_;
-                    if (now[x] != shown) {
-                        minX = std::min(minX, x);
-                        maxX = std::max(maxX, x);
-                        minY = std::min(minY, y);
-                        maxY = y;
-                    }
+                // The row in three runs: left of what was kept, kept, right
+                // of it; the outer two were the background.
+                int keptFrom = right;
+                int keptTo = right;
+                const uint32_t* was = nullptr;
+                if (y >= kept_.top() && y <= kept_.bottom()) {
+                    keptFrom = std::clamp(kept_.left(), left, right);
+                    keptTo = std::clamp(kept_.right() + 1, left, right);
+                    was = pixels_.data() + size_t(y - kept_.top()) * size_t(kept_.width());
                 }
+                const auto note = [&](int x) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = y;
+                };
+                const auto background = [&](int from, int to) {
+                    for (int x = from; x < to; ++x)
+                        if (now[x] != background_)
+                            note(x);
+                };
+                background(left, keptFrom);
+                for (int x = keptFrom; x < keptTo; ++x)
+                    if (now[x] != was[x - kept_.left()])
+                        note(x);
+                background(keptTo, right);
             }
             if (minX <= maxX)
                 changed += QRect(QPoint(minX, minY), QPoint(maxX, maxY));
