@@ -30,7 +30,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick openbox wmctrl
   clang libclang-rt-14-dev
-  libxdamage-dev
+  libxdamage-dev libxtst-dev
   # The start-up figures' desktop-like case: a session bus, and the
   # accessibility bus that a desktop session runs beside it; the
   # screen-reader test reads the window through it.

@@ -2,6 +2,7 @@
 // jumps: the squares of the cells drawn and the texts that changed, never
 // the whole surface, the panels around it or the controls beside it.
 #include "app/MainWindowFixture.h"
+#include "app/PaintRecorder.h"
 #include "game/CellGeometry.h"
 #include "toolkit/widgets/TMemo.h"
 #include "toolkit/widgets/TPanel.h"
@@ -19,40 +20,7 @@
 #include <map>
 #include <ostream>
 
-// Regions as their rectangles in failure messages.
-void PrintTo(const QRegion& region, std::ostream* out)
-{
-    *out << "{";
-    for (const QRect& r : region)
-        *out << " " << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
-    *out << " }";
-}
-
 namespace {
-
-// Every paint event of the window and its widgets, each region in the
-// window's pixels.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
-    ~PaintRecorder() override { qApp->removeEventFilter(this); }
-
-    std::map<QWidget*, QRegion> painted;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(watched);
-            if (w == window_ || window_->isAncestorOf(w))
-                painted[w] += static_cast<QPaintEvent*>(event)->region().translated(w->mapTo(window_, QPoint(0, 0)));
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-};
 
 class Repaint : public MainWindow {
 protected:

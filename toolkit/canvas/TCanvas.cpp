@@ -28,6 +28,7 @@ TCanvas::~TCanvas() = default;
 void TCanvas::createPicture(int width, int height)
 {
     picture_.create(width, height);
+    redraw_.drop();
     noteChanged(0, 0, picture_.width(), picture_.height());
 }
 
@@ -36,6 +37,12 @@ void TCanvas::growPicture(int width, int height)
     const int oldWidth = picture_.width();
     const int oldHeight = picture_.height();
     picture_.grow(width, height);
+    if (redraw_.active()) {
+        // Growing in the middle of a redraw, which is rare: the screen is
+        // shown all of it again.
+        redraw_.drop();
+        changed_ = picture_.image().rect();
+    }
     // The new white strips on the right and at the bottom.
     noteChanged(oldWidth, 0, picture_.width(), picture_.height());
     noteChanged(0, oldHeight, picture_.width(), picture_.height());
@@ -75,15 +82,14 @@ void TCanvas::fillBox(int64_t left, int64_t top, int64_t right, int64_t bottom)
 {
     if (!clipToPicture(left, top, right, bottom))
         return;
-    noteChanged(left, top, right, bottom);
     const uint32_t brush = toRgb32(brushColor_);
     const bool solid = brushStyle_ == TBrushStyle::Solid;
     const TPicture::TRows rows = picture_.rows();
     if (solid && left == 0 && right == rows.width && top == 0 && bottom == rows.height) {
-        // The whole picture, as fast as Qt fills it (the surface's Clear).
-        picture_.fill(brush);
+        clearTo(brush); // the surface's Clear
         return;
     }
+    noteChanged(left, top, right, bottom);
     if (solid && left == 0 && right == rows.width && rows.gapless()) {
         // Whole rows of a gapless picture are one block.
         fillRow(rows.row(top), (bottom - top) * right, brush);
@@ -96,6 +102,27 @@ void TCanvas::fillBox(int64_t left, int64_t top, int64_t right, int64_t bottom)
         else
             hatchRow(row, static_cast<int>(y), static_cast<int>(left), static_cast<int>(right), brush);
     }
+}
+
+void TCanvas::clearTo(uint32_t rgb32)
+{
+    if (rgb32 == picture_.background()) {
+        // A redraw begins: what the screen shows is kept, to be compared
+        // with what the redraw leaves.
+        redraw_.keep(picture_, changed_);
+    } else {
+        redraw_.drop();
+        changed_ = picture_.image().rect();
+    }
+    picture_.clear(rgb32);
+}
+
+QRegion TCanvas::takeChangedRegion()
+{
+    const QRect changed = std::exchange(changed_, QRect());
+    if (redraw_.active())
+        return redraw_.compare(picture_);
+    return changed;
 }
 
 void TCanvas::floodFill(int x, int y, TColor color, TFillStyle style)
@@ -177,8 +204,10 @@ void TCanvas::noteChanged(int64_t left, int64_t top, int64_t right, int64_t bott
 {
     if (!clipToPicture(left, top, right, bottom))
         return;
-    changed_ |= QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
-                      QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1)));
+    const QRect box(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                    QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1)));
+    changed_ |= box;
+    picture_.willDraw(box);
 }
 
 int TCanvas::fontPixelSize() const

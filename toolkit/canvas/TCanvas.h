@@ -9,11 +9,13 @@
 #include "toolkit/canvas/CanvasStyles.h"
 #include "toolkit/canvas/Colors.h"
 #include "toolkit/canvas/TPicture.h"
+#include "toolkit/canvas/TRedrawChanges.h"
 
 #include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 
 #include <cstdint>
 #include <memory>
@@ -92,10 +94,14 @@ public:
     TColor pixel(int x, int y) const;
     QRect clipRect() const;
 
-    // The box of the picture that drawing has changed since this was last
+    // The parts of the picture that drawing has changed since this was last
     // taken, and from then on nothing: what the screen must be shown again.
-    // Empty when nothing changed.
-    QRect takeChanged() { return std::exchange(changed_, QRect()); }
+    // Empty when nothing changed. After a Clear to the colour the picture
+    // was last cleared to, only what ends up different counts: a whole
+    // redraw that changes three cells gives those three.
+    QRegion takeChangedRegion();
+    // The box of all of it.
+    QRect takeChanged() { return takeChangedRegion().boundingRect(); }
 
 private:
     // The font's height in pixels for the current size and dpi.
@@ -104,6 +110,8 @@ private:
     // Fills [left, right) by [top, bottom), clipped to the picture, with
     // the brush (not clear).
     void fillBox(int64_t left, int64_t top, int64_t right, int64_t bottom);
+    // The whole picture one colour.
+    void clearTo(uint32_t rgb32);
     // Clamps [left, right) by [top, bottom) to the picture; false when
     // nothing of it is left.
     bool clipToPicture(int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) const;
@@ -126,6 +134,7 @@ private:
     std::unique_ptr<TSpanFill> fills_;
     std::unique_ptr<TGlyphCache> glyphs_;
     QRect changed_;
+    TRedrawChanges redraw_;
 };
 
 } // namespace toolkit

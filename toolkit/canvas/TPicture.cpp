@@ -71,7 +71,22 @@ void TPicture::take(QImage image)
 void TPicture::create(int width, int height)
 {
     take(newRgb32(std::max(width, 1), std::max(height, 1)));
-    image_.fill(toRgb32(clWhite));
+    background_ = toRgb32(clWhite);
+    image_.fill(background_);
+    drawn_ = QRect();
+}
+
+void TPicture::clear(uint32_t rgb32)
+{
+    if (rgb32 != background_ || drawn_ == image_.rect()) {
+        image_.fill(rgb32);
+    } else {
+        const TRows to = rows();
+        for (int y = drawn_.top(); y <= drawn_.bottom(); ++y)
+            std::fill_n(to.row(y) + drawn_.left(), drawn_.width(), rgb32);
+    }
+    background_ = rgb32;
+    drawn_ = QRect();
 }
 
 void TPicture::grow(int width, int height)
@@ -92,7 +107,12 @@ void TPicture::grow(int width, int height)
         const auto* src = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
         std::copy(src, src + oldWidth, to.row(y));
     }
+    // The new strips are white, which need not be the background.
+    grown.background_ = background_;
+    grown.drawn_ = drawn_ | (background_ == toRgb32(clWhite) ? QRect() : QRect(0, 0, w, h));
     take(std::move(grown.image_));
+    background_ = grown.background_;
+    drawn_ = grown.drawn_;
 }
 
 TPicture::TRows TPicture::rows()

@@ -1,9 +1,12 @@
 #pragma once
 // The pixels a canvas draws on: a 32-bit picture (QImage::Format_RGB32),
-// made white, that can grow but never shrinks.
+// made white, that can grow but never shrinks. It knows the colour it was
+// last made all over and the box drawn on since, so that making it one
+// colour again costs only that box.
 #include "toolkit/canvas/Colors.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <cstdint>
 
@@ -42,13 +45,22 @@ public:
     TRows rows();
     // The colour at (x, y), or clInvalid outside the picture.
     TColor pixel(int x, int y) const;
-    // Every pixel at once, as fast as Qt fills.
-    void fill(uint32_t rgb32) { image_.fill(rgb32); }
+    // Every pixel the given colour: where that is the colour the picture
+    // was last made all over, only the box drawn on since is filled.
+    void clear(uint32_t rgb32);
+    // What a drawing call is about to change, so that clear() knows it.
+    void willDraw(const QRect& box) { drawn_ |= box; }
+    // The colour of the last clear (white for a new picture), which every
+    // pixel outside drawnBox() still has.
+    uint32_t background() const { return background_; }
+    QRect drawnBox() const { return drawn_; }
 
 private:
     void take(QImage image);
 
     QImage image_;
+    uint32_t background_ = 0;
+    QRect drawn_;
     int width_ = 0;
     int height_ = 0;
 };

@@ -56,7 +56,7 @@ void TImage::showChangedLater()
 void TImage::showChanged()
 {
     showPending_ = false;
-    const QRect changed = canvas_.takeChanged();
+    const QRegion changed = canvas_.takeChangedRegion();
     if (!changed.isEmpty())
         update(changed);
 }
@@ -65,6 +65,17 @@ void TImage::paintEvent(QPaintEvent* event)
 {
     if (!canvas_.hasPicture())
         return;
+    // What this paints is what the screen shows from now on, as the canvas
+    // tells changes against what it last gave: whatever was drawn and not
+    // yet asked for is taken now, and only what lies outside this paint is
+    // asked for again (after a resize, which paints all of the widget,
+    // nothing is).
+    if (showPending_) {
+        showPending_ = false;
+        const QRegion rest = canvas_.takeChangedRegion() - event->region();
+        if (!rest.isEmpty())
+            update(rest);
+    }
     QPainter painter(this);
     // Each rectangle of the region apart: their bounding box may take in
     // much that needs no painting.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 using namespace toolkit;
 
@@ -180,6 +182,90 @@ TEST(CanvasChanged, NewPicturesAndTheirGrowthAreChanged)
     EXPECT_EQ(c.takeChanged(), QRect(30, 0, 10, 20));
     c.growPicture(40, 25);
     EXPECT_EQ(c.takeChanged(), QRect(0, 20, 40, 5));
+}
+
+// A Clear to the colour the picture was last cleared to, and everything
+// drawn again: only what ends up different from what was last taken counts,
+// and the pixels are those of a real Clear and the same drawing.
+TEST(CanvasChanged, ARedrawAfterAClearReportsOnlyWhatEndsUpDifferent)
+{
+    // Boxes that straddle the comparison's tiles, so that one box's report
+    // is made of several tiles' boxes.
+    const QRect a(20, 25, 30, 20);
+    const QRect b(70, 10, 40, 50);
+    const QRect c(130, 60, 12, 9);
+    const auto draw = [](TCanvas& canvas, std::initializer_list<std::pair<QRect, TColor>> boxes) {
+        for (const auto& [box, colour] : boxes) {
+            canvas.setBrushColor(colour);
+            canvas.fillRect(box);
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void(TCanvas&)> before; // drawn after the last take, not yet shown
+        TColor clear;
+        std::initializer_list<std::pair<QRect, TColor>> redraw;
+        QRegion expected;
+    } cases[] = {
+        {"the same again", {}, clOlive, {{a, clRed}, {b, clBlue}}, QRegion()},
+        {"one box of another colour", {}, clOlive, {{a, clRed}, {b, clLime}}, QRegion(b)},
+        {"a box left out", {}, clOlive, {{b, clBlue}}, QRegion(a)},
+        {"a box added", {}, clOlive, {{a, clRed}, {b, clBlue}, {c, clNavy}}, QRegion(c)},
+        // Its old place and its new one, within a tile's reach.
+        {"a box moved by one pixel", {}, clOlive, {{a.translated(1, 0), clRed}, {b, clBlue}},
+         QRegion(a) + a.translated(1, 0)},
+        {"another colour all over", {}, clMaroon, {{a, clRed}, {b, clBlue}}, QRegion(QRect(0, 0, 160, 90))},
+        // Drawn before the Clear and drawn the same again after it: the
+        // screen has not been shown it yet.
+        {"drawn before the Clear and again after it", [&](TCanvas& canvas) { draw(canvas, {{c, clNavy}}); }, clOlive,
+         {{a, clRed}, {b, clBlue}, {c, clNavy}}, QRegion(c)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        TCanvas canvas;
+        canvas.createPicture(160, 90);
+        canvas.setBrushStyle(TBrushStyle::Solid);
+        canvas.setBrushColor(clOlive);
+        canvas.fillRect(canvas.clipRect());
+        draw(canvas, {{a, clRed}, {b, clBlue}});
+        canvas.takeChanged();
+        if (k.before)
+            k.before(canvas);
+        canvas.setBrushColor(k.clear);
+        canvas.fillRect(canvas.clipRect());
+        draw(canvas, k.redraw);
+        EXPECT_EQ(canvas.takeChangedRegion(), k.expected);
+        EXPECT_EQ(canvas.takeChangedRegion(), QRegion()) << "taken once";
+
+        // A fresh picture's first Clear paints every pixel.
+        TCanvas reference;
+        reference.createPicture(160, 90);
+        reference.setBrushColor(k.clear);
+        reference.fillRect(reference.clipRect());
+        draw(reference, k.redraw);
+        EXPECT_EQ(canvas.picture(), reference.picture());
+    }
+}
+
+// Two Clears before the screen is shown anything (the window's start): the
+// second compares with what was shown before the first.
+TEST(CanvasChanged, TwoRedrawsInOneTurnCompareWithWhatWasShownBefore)
+{
+    const QRect a(10, 10, 20, 20);
+    TCanvas canvas;
+    canvas.createPicture(100, 60);
+    canvas.setBrushColor(clOlive);
+    canvas.fillRect(canvas.clipRect());
+    canvas.setBrushColor(clRed);
+    canvas.fillRect(a);
+    canvas.takeChanged();
+    for (const QRect box : {QRect(50, 20, 10, 10), a}) {
+        canvas.setBrushColor(clOlive);
+        canvas.fillRect(canvas.clipRect());
+        canvas.setBrushColor(clRed);
+        canvas.fillRect(box);
+    }
+    EXPECT_EQ(canvas.takeChangedRegion(), QRegion());
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+#include "toolkit/canvas/TRedrawChanges.h"
+
+#include <algorithm>
+
+namespace toolkit {
+
+void TRedrawChanges::keep(TPicture& picture, const QRect& unshown)
+{
+    if (active_)
+        return;
+    active_ = true;
+    background_ = picture.background();
+    kept_ = picture.drawnBox();
+    unshown_ = unshown;
+    pixels_.resize(static_cast<size_t>(kept_.width()) * static_cast<size_t>(std::max(kept_.height(), 0)));
+    const TPicture::TRows rows = picture.rows();
+    uint32_t* to = pixels_.data();
+    for (int y = kept_.top(); y <= kept_.bottom(); ++y, to += kept_.width()) {
+        const uint32_t* from = rows.row(y) + kept_.left();
+        std::copy(from, from + kept_.width(), to);
+    }
+}
+
+void TRedrawChanges::drop()
+{
+    active_ = false;
+    // Given back: a redraw's copy of the board is megabytes on a large
+    // screen, and redraws are rare.
+    std::vector<uint32_t>().swap(pixels_);
+}
+
+QRegion TRedrawChanges::compare(TPicture& picture)
+{
+    QRegion changed(unshown_);
+    // Outside what was kept and what was drawn since, the picture was the
+    // background and still is.
+    const QRect area = (kept_ | picture.drawnBox()) & QRect(0, 0, picture.width(), picture.height());
+    const TPicture::TRows rows = picture.rows();
+    for (int top = area.top(); top <= area.bottom(); top += kTile) {
+        const int bottom = std::min(top + kTile, area.bottom() + 1);
+        for (int left = area.left(); left <= area.right(); left += kTile) {
+            const int right = std::min(left + kTile, area.right() + 1);
+            // The box of this tile's differing pixels.
+            int minX = right, maxX = left - 1, minY = bottom, maxY = top - 1;
+            for (int y = top; y < bottom; ++y) {
+                const uint32_t* now = rows.row(y);
+                // The row in three runs: left of what was kept, kept, right
+                // of it; the outer two were the background.
+                int keptFrom = right;
+                int keptTo = right;
+                const uint32_t* was = nullptr;
+                if (y >= kept_.top() && y <= kept_.bottom()) {
+                    keptFrom = std::clamp(kept_.left(), left, right);
+                    keptTo = std::clamp(kept_.right() + 1, left, right);
+                    was = pixels_.data() + size_t(y - kept_.top()) * size_t(kept_.width());
+                }
+                const auto note = [&](int x) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = y;
+                };
+                const auto background = [&](int from, int to) {
+                    for (int x = from; x < to; ++x)
+                        if (now[x] != background_)
+                            note(x);
+                };
+                background(left, keptFrom);
+                for (int x = keptFrom; x < keptTo; ++x)
+                    if (now[x] != was[x - kept_.left()])
+                        note(x);
+                background(keptTo, right);
+            }
+            if (minX <= maxX)
+                changed += QRect(QPoint(minX, minY), QPoint(maxX, maxY));
+        }
+    }
+    drop();
+    return changed;
+}
+
+} // namespace toolkit
