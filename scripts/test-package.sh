@@ -192,7 +192,7 @@ if [ -n "$deb" ]; then
   check "apt-get install pegsolitaire, Debian's different game" install_other_game
   check "apt-get install $(basename "$deb")" install_package
   check "both installed, each owning its /usr/games program" check_side_by_side
-  check "/usr/games/pegsoritea opens our window on Xvfb" startsOurGame
+  check "/usr/games/pegsoritea opens our window on Xvfb" starts_our_game
   check "autopkgtest (null): the installed game on Xvfb, and its beeps on weston" run_installed_test
   check "desktop-file-validate, Exec in /usr/games" validate_desktop
   check "appstreamcli validate --no-net" validate_metainfo
