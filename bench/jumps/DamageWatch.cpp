@@ -3,8 +3,7 @@
 // Usage: damage_watch WINDOW_ID
 // Each line read from standard input is answered with one line: the pixels
 // drawn since the previous answer, and how many rectangles they came in.
-#include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
+#include "WatchedWindow.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -14,22 +13,11 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s WINDOW_ID\n", argv[0]);
-        return 2;
-    }
-    const Window window = std::strtoul(argv[1], nullptr, 0);
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "damage_watch: no X display\n");
-        return 1;
-    }
-    int eventBase = 0;
-    int errorBase = 0;
-    if (!XDamageQueryExtension(display, &eventBase, &errorBase)) {
-        std::fprintf(stderr, "damage_watch: the X server has no Damage extension\n");
-        return 1;
-    }
+    WatchedWindow watched;
+    if (const int status = openWatchedWindow(argc, argv, "damage_watch", watched))
+        return status;
+    Display* display = watched.display;
+    const Window window = watched.window;
     // Raw rectangles: one report per drawing request, none merged away, so
     // the sum is what was sent, overlaps counted each time.
     XDamageCreate(display, window, XDamageReportRawRectangles);
@@ -45,7 +33,7 @@ int main(int argc, char** argv)
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == eventBase + XDamageNotify) {
+            if (event.type == watched.damageEventBase + XDamageNotify) {
                 const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
                 pixels += uint64_t{notify.area.width} * notify.area.height;
                 ++rectangles;

@@ -17,6 +17,8 @@
 // milliseconds from the request's flush to the last counted drawing (0 when
 // none came), and what was drawn; the answer waits until nothing was drawn
 // for a quiet time.
+#include "WatchedWindow.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -170,22 +172,15 @@ void print(const Answer& answer)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s WINDOW_ID\n", argv[0]);
-        return 2;
-    }
-    const Window window = std::strtoul(argv[1], nullptr, 0);
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "latency_watch: no X display\n");
-        return 1;
-    }
-    int damageBase = 0;
-    int errorBase = 0;
+    WatchedWindow watched;
+    if (const int status = openWatchedWindow(argc, argv, "latency_watch", watched))
+        return status;
+    Display* display = watched.display;
+    const Window window = watched.window;
+    const int damageBase = watched.damageEventBase;
     int xtest[4] = {};
-    if (!XDamageQueryExtension(display, &damageBase, &errorBase)
-        || !XTestQueryExtension(display, &xtest[0], &xtest[1], &xtest[2], &xtest[3])) {
-        std::fprintf(stderr, "latency_watch: the X server lacks Damage or XTest\n");
+    if (!XTestQueryExtension(display, &xtest[0], &xtest[1], &xtest[2], &xtest[3])) {
+        std::fprintf(stderr, "latency_watch: the X server lacks XTest\n");
         return 1;
     }
     // Raw rectangles: a report for every drawing request, as it happens.
