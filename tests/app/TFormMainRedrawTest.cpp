@@ -158,8 +158,9 @@ TEST_F(Redraw, AWholeRedrawPaintsOnlyTheCellsThatChangeAndEndsAsAWholeClearWould
             if (cellChanged[cell])
                 changedCells += boxes[cell];
         EXPECT_FALSE(stale) << "a changed pixel left unpainted";
-        if (!changed)
+        if (!changed) {
             EXPECT_EQ(painted, QRegion()) << "painted with nothing changed";
+        }
         // No more than the squares of the cells that changed, in pixels;
         // the changes are boxed in tiles, so a box may reach a few pixels
         // into a square that did not change where it meets two that did.

@@ -108,8 +108,10 @@ void TCanvas::clearTo(uint32_t rgb32)
 {
     if (rgb32 == picture_.background()) {
         // A redraw begins: what the screen shows is kept, to be compared
-        // with what the redraw leaves.
-        redraw_.keep(picture_, changed_);
+        // with what the redraw leaves. Without room for that copy, the
+        // screen is told of the whole picture, as for any other Clear.
+        if (!redraw_.keep(picture_, changed_))
+            changed_ = picture_.image().rect();
     } else {
         redraw_.drop();
         changed_ = picture_.image().rect();

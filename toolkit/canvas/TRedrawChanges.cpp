@@ -4,21 +4,24 @@
 
 namespace toolkit {
 
-void TRedrawChanges::keep(TPicture& picture, const QRect& unshown)
+bool TRedrawChanges::keep(TPicture& picture, const QRect& unshown)
 {
     if (active_)
-        return;
+        return true;
+    const QRect drawn = picture.drawnBox();
+    if (!pixels_.allocate(static_cast<size_t>(drawn.width()) * static_cast<size_t>(std::max(drawn.height(), 0))))
+        return false;
     active_ = true;
     background_ = picture.background();
-    kept_ = picture.drawnBox();
+    kept_ = drawn;
     unshown_ = unshown;
-    pixels_.resize(static_cast<size_t>(kept_.width()) * static_cast<size_t>(std::max(kept_.height(), 0)));
     const TPicture::TRows rows = picture.rows();
     uint32_t* to = pixels_.data();
     for (int y = kept_.top(); y <= kept_.bottom(); ++y, to += kept_.width()) {
         const uint32_t* from = rows.row(y) + kept_.left();
         std::copy(from, from + kept_.width(), to);
     }
+    return true;
 }
 
 void TRedrawChanges::drop()
@@ -26,7 +29,7 @@ void TRedrawChanges::drop()
     active_ = false;
     // Given back: a redraw's copy of the board is megabytes on a large
     // screen, and redraws are rare.
-    std::vector<uint32_t>().swap(pixels_);
+    pixels_.release();
 }
 
 QRegion TRedrawChanges::compare(TPicture& picture)

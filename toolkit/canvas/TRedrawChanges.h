@@ -4,13 +4,13 @@
 // them; told of the Clear before it happens, this keeps the pixels the
 // Clear will paint over, and afterwards compares: only tiles that differ
 // from what was shown are reported, each by the box of its differing pixels.
+#include "toolkit/canvas/TMappedPixels.h"
 #include "toolkit/canvas/TPicture.h"
 
 #include <QRect>
 #include <QRegion>
 
 #include <cstdint>
-#include <vector>
 
 namespace toolkit {
 
@@ -27,8 +27,10 @@ public:
     // picture as it is, except within `unshown` (drawn since it was last
     // shown, to be reported whatever the comparison finds). Keeps the box
     // the Clear will paint over. Only the first Clear before a comparison
-    // keeps anything: later ones paint over what was drawn since.
-    void keep(TPicture& picture, const QRect& unshown);
+    // keeps anything: later ones paint over what was drawn since. False
+    // when there is no room for the copy: nothing is kept, and the caller
+    // must count the whole picture changed.
+    bool keep(TPicture& picture, const QRect& unshown);
 
     // The boxes where the picture now differs from what the screen showed
     // when keep() was called, plus the box it was told was not shown; then
@@ -43,7 +45,7 @@ private:
     uint32_t background_ = 0; // what was shown outside kept_
     QRect kept_;
     QRect unshown_;
-    std::vector<uint32_t> pixels_; // kept_'s pixels, row by row
+    TMappedPixels pixels_; // kept_'s pixels, row by row
 };
 
 } // namespace toolkit

@@ -1,0 +1,33 @@
+#include "toolkit/canvas/TMappedPixels.h"
+
+#include <limits>
+
+#include <sys/mman.h>
+
+namespace toolkit {
+
+bool TMappedPixels::allocate(size_t count)
+{
+    release();
+    if (count == 0)
+        return true;
+    if (count > std::numeric_limits<size_t>::max() / sizeof(uint32_t))
+        return false;
+    const size_t bytes = count * sizeof(uint32_t);
+    void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED)
+        return false;
+    data_ = static_cast<uint32_t*>(pages);
+    bytes_ = bytes;
+    return true;
+}
+
+void TMappedPixels::release()
+{
+    if (data_)
+        munmap(data_, bytes_);
+    data_ = nullptr;
+    bytes_ = 0;
+}
+
+} // namespace toolkit
