@@ -4,11 +4,11 @@
 #include "app/TFormMain.h"
 #include "toolkit/accessibility/TAccessibleFactory.h"
 #include "toolkit/application/NoImagePluginsStyle.h"
+#include "toolkit/application/PngWithoutPlugins.h"
 #include "toolkit/application/TApplication.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 
 int main(int argc, char** argv)
@@ -32,15 +32,10 @@ int main(int argc, char** argv)
     toolkit::TApplication::useLightPalette();
     toolkit::TAccessibleFactory::install();
     app::FirstFrameIcon::install([] {
-        // Read by Qt's own PNG reader alone: a reader left to detect the
-        // format asks every image plugin first (gif, ico, jpeg, svg with
-        // QtSvg and libjpeg), and they would stay loaded.
         QIcon icon;
-        for (const char* size : {"48", "64", "128", "256"}) {
-            QImageReader reader(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)), "png");
-            reader.setAutoDetectImageFormat(false);
-            icon.addPixmap(QPixmap::fromImage(reader.read()));
-        }
+        for (const char* size : {"48", "64", "128", "256"})
+            icon.addPixmap(QPixmap::fromImage(
+                toolkit::readPngWithoutPlugins(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)))));
         return icon;
     });
     TFormMain formMain;

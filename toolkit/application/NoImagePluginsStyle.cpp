@@ -1,8 +1,9 @@
 #include "toolkit/application/NoImagePluginsStyle.h"
 
+#include "toolkit/application/PngWithoutPlugins.h"
+
 #include <QApplication>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QPixmap>
 #include <QStyleOption>
 #include <qdrawutil.h>
@@ -21,11 +22,7 @@ constexpr QMargins kFusionGroupBoxFrameEdges{6, 6, 6, 6};
 
 const QPixmap& fusionGroupBoxFrame()
 {
-    static const QPixmap frame = [] {
-        QImageReader reader(QString::fromLatin1(kFusionGroupBoxFrame), "png");
-        reader.setAutoDetectImageFormat(false);
-        return QPixmap::fromImage(reader.read());
-    }();
+    static const QPixmap frame = QPixmap::fromImage(readPngWithoutPlugins(QString::fromLatin1(kFusionGroupBoxFrame)));
     return frame;
 }
 
