@@ -18,6 +18,13 @@ namespace {
 // Two colours taken in turn, so no run finds its work already done.
 constexpr TColor colors[] = {clRed, clLime};
 
+// All of the picture on the screen, as in a maximised window: every page is
+// then held and filled, never given back.
+void shownAll(TCanvas& canvas)
+{
+    canvas.showPicture(canvas.clipRect());
+}
+
 void BM_QImageFill_2000x2000(benchmark::State& state)
 {
     fillBaseline(state, 2000, 2000);
@@ -28,12 +35,12 @@ void BM_FloodFillSolid_2000x2000(benchmark::State& state)
 {
     TCanvas canvas;
     canvas.createPicture(2000, 2000);
+    shownAll(canvas);
     canvas.setBrushStyle(TBrushStyle::Solid);
     size_t turn = 0;
     for (auto _ : state) {
         canvas.setBrushColor(colors[turn++ & 1]);
         canvas.floodFill(1000, 1000, clBlack, TFillStyle::Border);
-        benchmark::DoNotOptimize(canvas.picture().constBits());
         benchmark::ClobberMemory();
     }
 }
@@ -49,12 +56,12 @@ void BM_CanvasClear_3840x2160(benchmark::State& state)
 {
     TCanvas canvas;
     canvas.createPicture(3840, 2160);
+    shownAll(canvas);
     canvas.setBrushStyle(TBrushStyle::Solid);
     size_t turn = 0;
     for (auto _ : state) {
         canvas.setBrushColor(colors[turn++ & 1]);
         canvas.fillRect(canvas.clipRect());
-        benchmark::DoNotOptimize(canvas.picture().constBits());
         benchmark::ClobberMemory();
     }
 }
@@ -64,13 +71,13 @@ void BM_WidestPenLine_3840x2160(benchmark::State& state)
 {
     TCanvas canvas;
     canvas.createPicture(3840, 2160);
+    shownAll(canvas);
     canvas.setPenWidth(INT_MAX);
     size_t turn = 0;
     for (auto _ : state) {
         canvas.setPenColor(colors[turn++ & 1]);
         canvas.moveTo(INT_MIN, INT_MIN);
         canvas.lineTo(INT_MAX, INT_MAX);
-        benchmark::DoNotOptimize(canvas.picture().constBits());
         benchmark::ClobberMemory();
     }
 }

@@ -41,7 +41,7 @@ void TCanvas::growPicture(int width, int height)
         // Growing in the middle of a redraw, which is rare: the screen is
         // shown all of it again.
         redraw_.drop();
-        changed_ = picture_.image().rect();
+        changed_ = picture_.rect();
     }
     // The new white strips on the right and at the bottom.
     noteChanged(oldWidth, 0, picture_.width(), picture_.height());
@@ -106,15 +106,18 @@ void TCanvas::fillBox(int64_t left, int64_t top, int64_t right, int64_t bottom)
 
 void TCanvas::clearTo(uint32_t rgb32)
 {
-    if (rgb32 == picture_.background()) {
+    if (rgb32 == picture_.background() && changed_ != picture_.rect()) {
         // A redraw begins: what the screen shows is kept, to be compared
         // with what the redraw leaves. Without room for that copy, the
         // screen is told of the whole picture, as for any other Clear.
         if (!redraw_.keep(picture_, changed_))
-            changed_ = picture_.image().rect();
+            changed_ = picture_.rect();
     } else {
+        // Another colour, or nothing of the picture shown yet (a redraw
+        // before the first paint): the screen is told of all of it, and a
+        // copy to compare with would tell no less.
         redraw_.drop();
-        changed_ = picture_.image().rect();
+        changed_ = picture_.rect();
     }
     picture_.clear(rgb32);
 }
@@ -135,8 +138,12 @@ void TCanvas::floodFill(int x, int y, TColor color, TFillStyle style)
         return;
     const QRect filled = fills_->fill(picture_.rows(), x, y, toRgb32(color), style, toRgb32(brushColor_),
                                       brushStyle_ == TBrushStyle::Solid);
-    if (!filled.isEmpty())
-        noteChanged(filled.left(), filled.top(), int64_t{filled.right()} + 1, int64_t{filled.bottom()} + 1);
+    if (!filled.isEmpty()) {
+        // Its runs were held as it went: the box, which may take in much
+        // that it did not reach, is not.
+        changed_ |= filled;
+        picture_.haveFilled(filled);
+    }
 }
 
 void TCanvas::textOut(int x, int y, const std::string& text)
@@ -190,7 +197,7 @@ TColor TCanvas::pixel(int x, int y) const
 
 QRect TCanvas::clipRect() const
 {
-    return picture_.image().rect();
+    return picture_.rect();
 }
 
 bool TCanvas::clipToPicture(int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) const

@@ -37,7 +37,12 @@ public:
 
     // The picture the canvas draws on (QImage::Format_RGB32). Null until
     // the owning image control makes it.
+    // Every page of it held first, so reading all of it costs the memory
+    // of all of it: the screen asks for the part it shows instead.
     const QImage& picture() const { return picture_.image(); }
+    // The picture for the screen to show `area` of, from now on counted as
+    // shown: kept in memory, where what was never shown is given back.
+    const QImage& showPicture(const QRect& area) { return picture_.show(area); }
     int pictureWidth() const { return picture_.width(); }
     int pictureHeight() const { return picture_.height(); }
     bool hasPicture() const { return !picture_.isNull(); }

@@ -3,17 +3,16 @@
 #include "toolkit/canvas/PixelColor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace toolkit {
 namespace {
 
-// From this size on a picture's pixels get memory of their own with every
-// page mapped at once: filled for the first time, a fresh picture of a
-// maximised window otherwise takes a page fault for each of its thousand
-// 4 kB pages, several milliseconds of the start.
+// From this size on a picture's pixels get memory of their own.
 constexpr size_t kMapFrom = size_t{1} << 20;
 
 struct Mapping {
@@ -28,24 +27,40 @@ void unmap(void* info)
     delete mapping;
 }
 
-QImage newRgb32(int width, int height)
+size_t pageBytes()
 {
-    const qsizetype stride = qsizetype{width} * 4;
-    const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
-#ifdef MAP_POPULATE
-    if (bytes >= kMapFrom) {
-        void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    const long bytes = sysconf(_SC_PAGESIZE);
+    return bytes > 0 ? static_cast<size_t>(bytes) : 4096;
+}
+
+struct NewPixels {
+    QImage image;
+    qsizetype pageBytes = 0; // 0: not in pages that may be given back
+};
+
+NewPixels newRgb32(int width, int height)
+{
+    const size_t rowBytes = size_t(width) * 4;
+    const size_t page = pageBytes();
+    const size_t large = rowBytes * size_t(height) >= kMapFrom;
+    // Rows padded to whole pages where that costs at most half a row: then
+    // the columns a window shows of each row take pages of their own.
+    const size_t paddedStride = (rowBytes + page - 1) / page * page;
+    const size_t stride = paddedStride - rowBytes <= rowBytes / 2 ? paddedStride : rowBytes;
+    const size_t bytes = stride * size_t(height);
+    if (large && page % 4 == 0) {
+        void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (address != MAP_FAILED) {
             // The image owns the mapping once it stands; until then, and if
             // anything on the way throws, the mapping is undone here.
             std::unique_ptr<Mapping> mapping;
             try {
                 mapping = std::make_unique<Mapping>(Mapping{address, bytes});
-                QImage image(static_cast<uchar*>(address), width, height, stride, QImage::Format_RGB32, &unmap,
-                             mapping.get());
+                QImage image(static_cast<uchar*>(address), width, height, static_cast<qsizetype>(stride),
+                             QImage::Format_RGB32, &unmap, mapping.get());
                 if (!image.isNull()) {
                     mapping.release();
-                    return image;
+                    return {std::move(image), static_cast<qsizetype>(page)};
                 }
             } catch (...) {
                 munmap(address, bytes);
@@ -54,31 +69,173 @@ QImage newRgb32(int width, int height)
             munmap(address, bytes);
         }
     }
-#endif
     // Small, or no memory to map: Qt's own allocation.
-    return QImage(width, height, QImage::Format_RGB32);
+    return {QImage(width, height, QImage::Format_RGB32), 0};
 }
 
 } // namespace
 
-void TPicture::take(QImage image)
+void TPicture::take(QImage image, qsizetype pageBytes)
 {
     image_ = std::move(image);
     width_ = image_.width();
     height_ = image_.height();
+    pageBytes_ = image_.isNull() ? 0 : pageBytes;
+    if (pageBytes_ > 0) {
+        const qsizetype bytes = image_.bytesPerLine() * height_;
+        pages_.assign(static_cast<size_t>((bytes + pageBytes_ - 1) / pageBytes_), 0);
+    } else {
+        pages_.clear();
+    }
+    unheld_ = pages_.size();
 }
 
 void TPicture::create(int width, int height)
 {
-    take(newRgb32(std::max(width, 1), std::max(height, 1)));
+    NewPixels pixels = newRgb32(std::max(width, 1), std::max(height, 1));
+    take(std::move(pixels.image), pixels.pageBytes);
     background_ = toRgb32(clWhite);
-    image_.fill(background_);
+    // Pages not held read as the background already.
+    if (pages_.empty())
+        image_.fill(background_);
     drawn_ = QRect();
+}
+
+const QImage& TPicture::image() const
+{
+    hold(rect());
+    return image_;
+}
+
+const QImage& TPicture::show(const QRect& area)
+{
+    const QRect box = area & rect();
+    hold(box);
+    if (paged()) {
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            size_t first = 0, last = 0;
+            pagesOf(y, box.left(), box.right() + 1, first, last);
+            for (size_t p = first; p <= last; ++p)
+                pages_[p] |= kShown;
+        }
+    }
+    return image_;
+}
+
+uint32_t* TPicture::pixelAt(qsizetype offset) const
+{
+    // The image is not shared: its pixels are ours to write, also from a
+    // const reader that takes a page.
+    return reinterpret_cast<uint32_t*>(const_cast<uchar*>(image_.constBits()) + offset);
+}
+
+void TPicture::pagesOf(int y, int from, int to, size_t& first, size_t& last) const
+{
+    const qsizetype rowStart = qsizetype{y} * image_.bytesPerLine();
+    first = static_cast<size_t>((rowStart + qsizetype{from} * 4) / pageBytes_);
+    last = static_cast<size_t>((rowStart + qsizetype{to} * 4 - 1) / pageBytes_);
+}
+
+void TPicture::takePage(size_t p) const
+{
+    ownPixels();
+    // Whatever rows the page holds, every pixel in it is the background.
+    const qsizetype start = qsizetype(p) * pageBytes_;
+    const qsizetype end = std::min(start + pageBytes_, image_.bytesPerLine() * height_);
+    std::fill(pixelAt(start), pixelAt(end), background_);
+    pages_[p] |= kHeld;
+    --unheld_;
+}
+
+void TPicture::hold(const QRect& box) const
+{
+    if (unheld_ == 0)
+        return;
+    const QRect clipped = box & rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        holdRow(y, clipped.left(), clipped.right() + 1);
+}
+
+void TPicture::holdRow(int y, int from, int to) const
+{
+    if (unheld_ == 0 || from >= to)
+        return;
+    size_t first = 0, last = 0;
+    pagesOf(y, from, to, first, last);
+    for (size_t p = first; p <= last; ++p)
+        if ((pages_[p] & kHeld) == 0)
+            takePage(p);
+}
+
+size_t TPicture::heldPages() const
+{
+    if (!paged()) {
+        const auto page = static_cast<qsizetype>(pageBytes());
+        return isNull() ? 0 : size_t((image_.bytesPerLine() * height_ + page - 1) / page);
+    }
+    return pages_.size() - unheld_;
+}
+
+TPicture::TRows TPicture::rows()
+{
+    ownPixels();
+    TRows rows{image_.bits(), image_.bytesPerLine(), width_, height_};
+    if (paged()) {
+        rows.pages = this;
+        rows.pageBytes = pageBytes_;
+    }
+    return rows;
+}
+
+TColor TPicture::pixel(int x, int y) const
+{
+    if (isNull() || x < 0 || y < 0 || x >= width_ || y >= height_)
+        return clInvalid;
+    if (!held(y, x))
+        return fromRgb32(background_);
+    return fromRgb32(reinterpret_cast<const uint32_t*>(image_.constScanLine(y))[x]);
+}
+
+void TPicture::copySpan(int y, int left, int right, uint32_t* to) const
+{
+    const auto* row = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
+    if (!paged()) {
+        std::copy(row + left, row + right, to);
+        return;
+    }
+    const TRows view{nullptr, image_.bytesPerLine(), width_, height_, const_cast<TPicture*>(this), pageBytes_};
+    for (int x = left; x < right;) {
+        const int end = view.pageEnd(y, x, right);
+        if (held(y, x))
+            std::copy(row + x, row + end, to);
+        else
+            std::fill(to, to + (end - x), background_);
+        to += end - x;
+        x = end;
+    }
+}
+
+const uint32_t* TPicture::readSpan(int y, int left, int right, uint32_t* scratch) const
+{
+    const auto* row = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
+    if (paged()) {
+        size_t first = 0, last = 0;
+        pagesOf(y, left, right, first, last);
+        for (size_t p = first; p <= last; ++p) {
+            if ((pages_[p] & kHeld) == 0) {
+                copySpan(y, left, right, scratch);
+                return scratch;
+            }
+        }
+    }
+    return row + left;
 }
 
 void TPicture::clear(uint32_t rgb32)
 {
-    if (rgb32 != background_ || drawn_ == image_.rect()) {
+    if (paged()) {
+        clearPaged(rgb32);
+    } else if (rgb32 != background_ || drawn_ == rect()) {
         image_.fill(rgb32);
     } else {
         const TRows to = rows();
@@ -89,42 +246,161 @@ void TPicture::clear(uint32_t rgb32)
     drawn_ = QRect();
 }
 
+void TPicture::clearPaged(uint32_t rgb32)
+{
+    // Pages never shown are given back, runs of them at a time: within a
+    // run, pages not held are given back again, which costs nothing. Pages
+    // shown are filled, as the screen will want them again; with the colour
+    // they have, only where drawn on since.
+    ownPixels();
+    const QRect box = rgb32 == background_ ? drawn_ : rect();
+    size_t runFirst = 0;
+    size_t runEnd = 0; // past the last page to give back; runFirst when none
+    for (size_t p = 0; p < pages_.size(); ++p) {
+        uint8_t& state = pages_[p];
+        if ((state & kHeld) == 0)
+            continue;
+        if ((state & kShown) == 0) {
+            if (runEnd == runFirst)
+                runFirst = p;
+            runEnd = p + 1;
+            state = 0;
+            ++unheld_;
+            continue;
+        }
+        giveBack(runFirst, runEnd - runFirst);
+        runFirst = runEnd;
+        fillPage(p, box, rgb32);
+    }
+    giveBack(runFirst, runEnd - runFirst);
+}
+
+void TPicture::fillPage(size_t p, const QRect& box, uint32_t rgb32)
+{
+    if (box.isEmpty())
+        return;
+    const qsizetype stride = image_.bytesPerLine();
+    const qsizetype start = qsizetype(p) * pageBytes_;
+    const qsizetype end = start + pageBytes_;
+    const int top = std::max(box.top(), static_cast<int>(start / stride));
+    const int bottom = std::min(box.bottom(), static_cast<int>((end - 1) / stride));
+    for (int y = top; y <= bottom; ++y) {
+        const qsizetype rowStart = qsizetype{y} * stride;
+        const int from = std::max<qsizetype>(box.left(), (std::max(start, rowStart) - rowStart) / 4);
+        const int to = std::min<qsizetype>(box.right() + 1, (end - rowStart) / 4);
+        if (from < to) {
+            uint32_t* row = pixelAt(rowStart);
+            std::fill(row + from, row + to, rgb32);
+        }
+    }
+}
+
+void TPicture::giveBack(size_t p, size_t count)
+{
+    if (count == 0)
+        return;
+    // If the system keeps the pages, they are only not given back: a page
+    // taken again is filled before anyone reads it.
+    madvise(pixelAt(qsizetype(p) * pageBytes_), count * size_t(pageBytes_), MADV_DONTNEED);
+}
+
 void TPicture::grow(int width, int height)
 {
     if (image_.isNull()) {
         create(width, height);
         return;
     }
-    const int w = std::max(width, image_.width());
-    const int h = std::max(height, image_.height());
-    if (w == image_.width() && h == image_.height())
+    const int w = std::max(width, width_);
+    const int h = std::max(height, height_);
+    if (w == width_ && h == height_)
         return;
     TPicture grown;
     grown.create(w, h);
-    const TRows to = grown.rows();
-    const int oldWidth = image_.width();
-    for (int y = 0; y < image_.height(); ++y) {
-        const auto* src = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
-        std::copy(src, src + oldWidth, to.row(y));
-    }
-    // The new strips are white, which need not be the background.
     grown.background_ = background_;
-    grown.drawn_ = drawn_ | (background_ == toRgb32(clWhite) ? QRect() : QRect(0, 0, w, h));
-    take(std::move(grown.image_));
-    background_ = grown.background_;
+    copyInto(grown);
+    const uint32_t white = toRgb32(clWhite);
+    if (background_ != white) {
+        // The new strips are white, which is not the background.
+        const TRows to = grown.rows();
+        const QRect right(width_, 0, w - width_, height_);
+        const QRect below(0, height_, w, h - height_);
+        for (const QRect& strip : {right, below}) {
+            grown.hold(strip);
+            for (int y = strip.top(); y <= strip.bottom(); ++y)
+                std::fill_n(to.row(y) + strip.left(), strip.width(), white);
+        }
+        grown.drawn_ = grown.rect();
+    } else {
+        grown.drawn_ = drawn_;
+    }
+    take(std::move(grown.image_), grown.pageBytes_);
+    pages_ = std::move(grown.pages_);
+    unheld_ = grown.unheld_;
     drawn_ = grown.drawn_;
 }
 
-TPicture::TRows TPicture::rows()
+void TPicture::copyInto(TPicture& grown) const
 {
-    return {image_.bits(), image_.bytesPerLine(), width_, height_};
+    const TRows from{nullptr, image_.bytesPerLine(), width_, height_, paged() ? const_cast<TPicture*>(this) : nullptr,
+                     pageBytes_};
+    const TRows to = grown.rows();
+    for (int y = 0; y < height_; ++y) {
+        if (!grown.paged()) {
+            // Every pixel there is held: what is not held here is written
+            // as the background.
+            copySpan(y, 0, width_, to.row(y));
+            continue;
+        }
+        // What is not held here needs no page there either: the grown
+        // picture's background is this one's.
+        for (int x = 0; x < width_;) {
+            const int end = from.pageEnd(y, x, width_);
+            if (held(y, x)) {
+                grown.holdRow(y, x, end);
+                copySpan(y, x, end, to.row(y) + x);
+            }
+            x = end;
+        }
+    }
 }
 
-TColor TPicture::pixel(int x, int y) const
+bool TPicture::held(int y, int x) const
 {
-    if (isNull() || x < 0 || y < 0 || x >= width_ || y >= height_)
-        return clInvalid;
-    return fromRgb32(reinterpret_cast<const uint32_t*>(image_.constScanLine(y))[x]);
+    if (!paged())
+        return true;
+    size_t p = 0, last = 0;
+    pagesOf(y, x, x + 1, p, last);
+    return (pages_[p] & kHeld) != 0;
+}
+
+void TPicture::ownPixels() const
+{
+    if (image_.isNull() || image_.isDetached())
+        return;
+    // Someone keeps a copy of the picture, which must not see what is drawn
+    // from now on: the pixels are copied first, as Qt would, but into pages
+    // laid out as these are, so that what is held stays where it was.
+    if (paged()) {
+        NewPixels fresh = newRgb32(width_, height_);
+        if (fresh.pageBytes == pageBytes_ && fresh.image.bytesPerLine() == image_.bytesPerLine()) {
+            uchar* to = fresh.image.bits();
+            for (size_t p = 0; p < pages_.size(); ++p) {
+                if ((pages_[p] & kHeld) == 0)
+                    continue;
+                const qsizetype start = qsizetype(p) * pageBytes_;
+                const qsizetype end = std::min(start + pageBytes_, image_.bytesPerLine() * height_);
+                std::memcpy(to + start, image_.constBits() + start, size_t(end - start));
+            }
+            image_ = std::move(fresh.image);
+            return;
+        }
+        // No memory of its own to be had: all of it, in Qt's.
+        hold(rect());
+        pages_.clear();
+        unheld_ = 0;
+        pageBytes_ = 0;
+    }
+    image_.bits();
 }
 
 } // namespace toolkit

@@ -3,32 +3,82 @@
 // made white, that can grow but never shrinks. It knows the colour it was
 // last made all over and the box drawn on since, so that making it one
 // colour again costs only that box.
+//
+// A large picture lives in memory of its own, in pages that are each
+// either held, with the pixels in them, or not held: then they read as the
+// background and take no memory. Pages are taken when drawn on or shown,
+// and a Clear gives back those the screen has never shown. So a picture
+// made for a maximised window costs, while the window is smaller, little
+// more than the part the window shows. Its rows are padded to whole pages
+// where that costs at most half a row, so that the part a window shows
+// takes no page beside it.
 #include "toolkit/canvas/Colors.h"
 
 #include <QImage>
 #include <QRect>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace toolkit {
 
 class TPicture {
 public:
     // Direct access to the rows for one drawing call, taken once per call:
-    // QImage::bits() checks for sharing every time it is called.
+    // QImage::bits() checks for sharing every time it is called. The pixels
+    // a call writes or reads must be held first: the canvas holds the box
+    // of each call before it draws, and a flood fill, whose box is not
+    // known beforehand, holds each run with hold() as it goes.
     struct TRows {
         uchar* bits = nullptr;
         qsizetype stride = 0; // bytes per row
         int width = 0;
         int height = 0;
+        TPicture* pages = nullptr; // null when every page is held for good
+        qsizetype pageBytes = 0;   // the size of those pages, if any
 
         uint32_t* row(int64_t y) const { return reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(y) * stride); }
         bool contains(int64_t x, int64_t y) const { return x >= 0 && x < width && y >= 0 && y < height; }
         // No padding at the row ends: whole rows are one block.
         bool gapless() const { return stride == qsizetype{width} * 4; }
+        // Holds columns [from, to) of row y, all on the picture.
+        void hold(int y, int from, int to) const
+        {
+            if (pages != nullptr)
+                pages->holdRow(y, from, to);
+        }
+        // The end of the page that column x of row y lies in, or limit if
+        // that comes first.
+        int pageEnd(int y, int x, int limit) const
+        {
+            if (pages == nullptr)
+                return limit;
+            const qsizetype rowStart = qsizetype{y} * stride;
+            const qsizetype end = ((rowStart + qsizetype{x} * 4) / pageBytes + 1) * pageBytes;
+            return static_cast<int>(std::min<qsizetype>(limit, (end - rowStart) / 4));
+        }
+        // The start of that page, or low if that comes later.
+        int pageStart(int y, int x, int low) const
+        {
+            if (pages == nullptr)
+                return low;
+            const qsizetype rowStart = qsizetype{y} * stride;
+            const qsizetype start = (rowStart + qsizetype{x} * 4) / pageBytes * pageBytes;
+            return static_cast<int>(std::max<qsizetype>(low, (start - rowStart) / 4));
+        }
     };
 
-    const QImage& image() const { return image_; }
+    TPicture() = default;
+    TPicture(const TPicture&) = delete;
+    TPicture& operator=(const TPicture&) = delete;
+
+    // The whole picture, every page held first: for whoever reads all of it.
+    const QImage& image() const;
+    // The picture for the screen to show `area` of: that area is held and
+    // counts as shown from now on.
+    const QImage& show(const QRect& area);
+    QRect rect() const { return {0, 0, width_, height_}; }
     // Kept beside the image: every drawing call asks for them, and QImage
     // answers each time with a call into Qt.
     bool isNull() const { return width_ == 0; }
@@ -45,24 +95,73 @@ public:
     TRows rows();
     // The colour at (x, y), or clInvalid outside the picture.
     TColor pixel(int x, int y) const;
+    // Columns [left, right) of row y, all on the picture, into `to`,
+    // without taking any page.
+    void copySpan(int y, int left, int right, uint32_t* to) const;
+    // The same columns to read: in place where every page of them is held,
+    // else copied into `scratch` (room for right - left pixels). Either way
+    // pointing at column `left`.
+    const uint32_t* readSpan(int y, int left, int right, uint32_t* scratch) const;
     // Every pixel the given colour: where that is the colour the picture
-    // was last made all over, only the box drawn on since is filled.
+    // was last made all over, only the box drawn on since is filled. Pages
+    // never shown are given back instead.
     void clear(uint32_t rgb32);
-    // What a drawing call is about to change, so that clear() knows it.
-    void willDraw(const QRect& box) { drawn_ |= box; }
+    // What a drawing call is about to change, so that clear() knows it:
+    // its pages are held.
+    void willDraw(const QRect& box)
+    {
+        drawn_ |= box;
+        hold(box);
+    }
+    // What a flood fill has changed, its runs held as it went.
+    void haveFilled(const QRect& box) { drawn_ |= box; }
     // The colour of the last clear (white for a new picture), which every
     // pixel outside drawnBox() still has.
     uint32_t background() const { return background_; }
     QRect drawnBox() const { return drawn_; }
 
-private:
-    void take(QImage image);
+    // Whether the picture lives in pages of its own that it may give back.
+    bool paged() const { return !pages_.empty(); }
+    // How many of the system's pages hold pixels: all of them unless the
+    // picture is paged.
+    size_t heldPages() const;
 
-    QImage image_;
+private:
+    enum : uint8_t { kHeld = 1, kShown = 2 };
+
+    void take(QImage image, qsizetype pageBytes);
+    // Holds every page that `box` touches, clipped to the picture.
+    void hold(const QRect& box) const;
+    void holdRow(int y, int from, int to) const;
+    // The pages that columns [from, to) of row y lie in: [first, last].
+    void pagesOf(int y, int from, int to, size_t& first, size_t& last) const;
+    // Page p filled with the background and held.
+    void takePage(size_t p) const;
+    uint32_t* pixelAt(qsizetype offset) const;
+    // Gives back `count` pages from p on, in one piece.
+    void giveBack(size_t p, size_t count);
+    void clearPaged(uint32_t rgb32);
+    // Fills what page p holds of `box` with rgb32.
+    void fillPage(size_t p, const QRect& box, uint32_t rgb32);
+    void copyInto(TPicture& grown) const;
+    // Whether column x of row y is in a held page (always, unpaged).
+    bool held(int y, int x) const;
+    // Makes the pixels this picture's alone before any are written.
+    void ownPixels() const;
+
+    // Mutable for ownPixels(): a copy made before a const reader takes a
+    // page changes no pixel anyone sees.
+    mutable QImage image_;
     uint32_t background_ = 0;
     QRect drawn_;
     int width_ = 0;
     int height_ = 0;
+    // The pages' states in the order of their addresses, when the picture
+    // lives in pages of its own; empty otherwise. Taking a page changes no
+    // pixel anyone sees, so readers that hold what they read stay const.
+    mutable std::vector<uint8_t> pages_;
+    mutable size_t unheld_ = 0;
+    mutable qsizetype pageBytes_ = 0;
 };
 
 } // namespace toolkit

@@ -15,12 +15,10 @@ bool TRedrawChanges::keep(TPicture& picture, const QRect& unshown)
     background_ = picture.background();
     kept_ = drawn;
     unshown_ = unshown;
-    const TPicture::TRows rows = picture.rows();
+    // Read without taking pages: what is not held reads as the background.
     uint32_t* to = pixels_.data();
-    for (int y = kept_.top(); y <= kept_.bottom(); ++y, to += kept_.width()) {
-        const uint32_t* from = rows.row(y) + kept_.left();
-        std::copy(from, from + kept_.width(), to);
-    }
+    for (int y = kept_.top(); y <= kept_.bottom(); ++y, to += kept_.width())
+        picture.copySpan(y, kept_.left(), kept_.right() + 1, to);
     return true;
 }
 
@@ -38,7 +36,7 @@ QRegion TRedrawChanges::compare(TPicture& picture)
     // Outside what was kept and what was drawn since, the picture was the
     // background and still is.
     const QRect area = (kept_ | picture.drawnBox()) & QRect(0, 0, picture.width(), picture.height());
-    const TPicture::TRows rows = picture.rows();
+    uint32_t scratch[kTile];
     for (int top = area.top(); top <= area.bottom(); top += kTile) {
         const int bottom = std::min(top + kTile, area.bottom() + 1);
         for (int left = area.left(); left <= area.right(); left += kTile) {
@@ -46,7 +44,8 @@ QRegion TRedrawChanges::compare(TPicture& picture)
             // The box of this tile's differing pixels.
             int minX = right, maxX = left - 1, minY = bottom, maxY = top - 1;
             for (int y = top; y < bottom; ++y) {
-                const uint32_t* now = rows.row(y);
+                // Column x of this tile's row is now[x - left].
+                const uint32_t* now = picture.readSpan(y, left, right, scratch);
                 // The row in three runs: left of what was kept, kept, right
                 // of it; the outer two were the background.
                 int keptFrom = right;
@@ -65,12 +64,12 @@ QRegion TRedrawChanges::compare(TPicture& picture)
                 };
                 const auto background = [&](int from, int to) {
                     for (int x = from; x < to; ++x)
-                        if (now[x] != background_)
+                        if (now[x - left] != background_)
                             note(x);
                 };
                 background(left, keptFrom);
                 for (int x = keptFrom; x < keptTo; ++x)
-                    if (now[x] != was[x - kept_.left()])
+                    if (now[x - left] != was[x - kept_.left()])
                         note(x);
                 background(keptTo, right);
             }

@@ -10,21 +10,37 @@ namespace {
 
 using TRegion = TSpanFill::TRegion;
 
-// The first x in [from, limit) whose colour stops the fill, or limit.
-int runEnd(const uint32_t* row, int from, int limit, TRegion region)
+// The first x in [from, limit) of row y whose colour stops the fill, or
+// limit. Each page of the row is held before it is read.
+int runEnd(const TPicture::TRows& rows, int y, int from, int limit, TRegion region)
 {
+    const uint32_t* row = rows.row(y);
     int x = from;
-    while (x < limit && region.inside(row[x]))
-        ++x;
+    while (x < limit) {
+        const int pageEnd = rows.pageEnd(y, x, limit);
+        rows.hold(y, x, pageEnd);
+        while (x < pageEnd && region.inside(row[x]))
+            ++x;
+        if (x < pageEnd)
+            break;
+    }
     return x;
 }
 
-// The smallest x >= low such that the colours of [x, from) let the fill in.
-int runStart(const uint32_t* row, int from, int low, TRegion region)
+// The smallest x >= low such that the colours of [x, from) of row y let the
+// fill in, read the same way.
+int runStart(const TPicture::TRows& rows, int y, int from, int low, TRegion region)
 {
+    const uint32_t* row = rows.row(y);
     int x = from;
-    while (x > low && region.inside(row[x - 1]))
-        --x;
+    while (x > low) {
+        const int pageStart = rows.pageStart(y, x - 1, low);
+        rows.hold(y, pageStart, x);
+        while (x > pageStart && region.inside(row[x - 1]))
+            --x;
+        if (x > pageStart)
+            break;
+    }
     return x;
 }
 
@@ -34,6 +50,7 @@ QRect TSpanFill::fill(const TPicture::TRows& rows, int x, int y, uint32_t key, T
                       bool solid)
 {
     const TRegion region{key, style == TFillStyle::Surface};
+    rows.hold(y, x, x + 1);
     if (!region.inside(rows.row(y)[x]))
         return {};
     reached_.prepare(rows.width, rows.height);
@@ -90,6 +107,8 @@ void TSpanFill::walk(const TPicture::TRows& rows, int seedX, int seedY, TRegion 
         pending_.pop_back();
         uint32_t* row = rows.row(s.y);
         uint64_t* bits = reached_.row(s.y);
+        // The span lies on the picture, spans being clipped to it when made.
+        rows.hold(s.y, s.x1, s.x2 + 1);
         // [start, end) is a whole run, not reached before.
         auto take = [&](int start, int end) {
             if (solid)
@@ -112,8 +131,8 @@ void TSpanFill::walk(const TPicture::TRows& rows, int seedX, int seedY, TRegion 
                 } else if (TReachedPixels::test(bits, x)) {
                     x = TReachedPixels::next(bits, x, s.x2 + 1, false);
                 } else {
-                    const int start = runStart(row, x, 0, region);
-                    const int end = runEnd(row, x, w, region);
+                    const int start = runStart(rows, s.y, x, 0, region);
+                    const int end = runEnd(rows, s.y, x, w, region);
                     take(start, end);
                     x = end + 1;
                 }
@@ -127,8 +146,8 @@ void TSpanFill::walk(const TPicture::TRows& rows, int seedX, int seedY, TRegion 
                 } else if (TReachedPixels::test(bits, x)) {
                     x = TReachedPixels::previous(bits, x, s.x1, false);
                 } else {
-                    const int end = runEnd(row, x + 1, w, region);
-                    const int start = runStart(row, x + 1, 0, region);
+                    const int end = runEnd(rows, s.y, x + 1, w, region);
+                    const int start = runStart(rows, s.y, x + 1, 0, region);
                     take(start, end);
                     x = start - 2;
                 }

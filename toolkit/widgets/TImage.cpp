@@ -80,9 +80,9 @@ void TImage::paintEvent(QPaintEvent* event)
     // Each rectangle of the region apart: their bounding box may take in
     // much that needs no painting.
     for (const QRect& rect : event->region()) {
-        const QRect area = rect & canvas_.picture().rect();
+        const QRect area = rect & canvas_.clipRect();
         if (!area.isEmpty())
-            painter.drawImage(area.topLeft(), canvas_.picture(), area);
+            painter.drawImage(area.topLeft(), canvas_.showPicture(area), area);
     }
 }
 
@@ -130,8 +130,8 @@ void TImage::updateOpaque()
 {
     // Where the picture covers the whole widget nothing beneath it needs
     // painting first; where it does not, the parent's background must show.
-    const QImage& picture = canvas_.picture();
-    const bool covers = !picture.isNull() && picture.width() >= width() && picture.height() >= height();
+    const bool covers =
+        canvas_.hasPicture() && canvas_.pictureWidth() >= width() && canvas_.pictureHeight() >= height();
     setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
