@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 int64_t area(const QRegion& region)
@@ -186,6 +188,39 @@ TEST_F(Redraw, AResizePaintsTheBoardOnce)
         EXPECT_EQ(paints.painted[controls().Image], QRegion(QRect(controls().Image->mapTo(form.get(), QPoint(0, 0)),
                                                                    controls().Image->size())));
     }
+}
+
+// The picture is made at the maximised window's size, and the board drawn
+// on it twice, before the window starts at its smaller size: after the
+// start only the rows the window shows and those the board was last drawn
+// on are held in memory, and of each only the pages that those columns
+// reach.
+TEST_F(Redraw, TheStartHoldsOnlyWhatTheWindowShowsOfThePicture)
+{
+    start();
+    settle();
+    TMyImage* image = controls().Image;
+    toolkit::TCanvas& canvas = image->canvas();
+    ASSERT_TRUE(canvas.pictureInPages());
+    QRect board;
+    for (int i = game::kFirstPlayableCell; i <= game::kLastPlayableCell; ++i) {
+        if (form->Game.Board[i] == game::TCellState::csOutside)
+            continue;
+        const game::TCellSquare s = game::cellSquare(static_cast<game::TCellIndex>(i));
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        image->WorldToPixel(s.Left, s.Top, x1, y1);
+        image->WorldToPixel(s.Right, s.Bottom, x2, y2);
+        board |= QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(-2, -2, 2, 2);
+    }
+    const QRect held = (image->rect() | board) & canvas.clipRect();
+    ASSERT_LT(held.right(), canvas.pictureWidth() / 2) << "the window starts smaller than maximised";
+    ASSERT_LT(held.bottom(), canvas.pictureHeight() * 3 / 4);
+    const int pageBytes = static_cast<int>(sysconf(_SC_PAGESIZE));
+    // Rows padded to whole pages: the columns of each row take the pages
+    // from its start that they reach.
+    const size_t pagesPerRow = static_cast<size_t>(((held.right() + 1) * 4 + pageBytes - 1) / pageBytes);
+    EXPECT_LE(canvas.heldPicturePages(), size_t(held.bottom() + 1) * pagesPerRow);
+    EXPECT_GE(canvas.heldPicturePages(), size_t(image->height())) << "what is shown is held";
 }
 
 } // namespace

@@ -29,7 +29,8 @@ void TCanvas::createPicture(int width, int height)
 {
     picture_.create(width, height);
     redraw_.drop();
-    noteChanged(0, 0, picture_.width(), picture_.height());
+    // All of it for the screen, though nothing is drawn on it yet.
+    changed_ = picture_.rect();
 }
 
 void TCanvas::growPicture(int width, int height)
@@ -43,9 +44,10 @@ void TCanvas::growPicture(int width, int height)
         redraw_.drop();
         changed_ = picture_.rect();
     }
-    // The new white strips on the right and at the bottom.
-    noteChanged(oldWidth, 0, picture_.width(), picture_.height());
-    noteChanged(0, oldHeight, picture_.width(), picture_.height());
+    // The new white strips on the right and at the bottom, for the screen:
+    // the picture knows where it is not its background.
+    changed_ |= QRect(oldWidth, 0, picture_.width() - oldWidth, picture_.height());
+    changed_ |= QRect(0, oldHeight, picture_.width(), picture_.height() - oldHeight);
 }
 
 void TCanvas::setFontSize(int points)

@@ -43,6 +43,10 @@ public:
     // The picture for the screen to show `area` of, from now on counted as
     // shown: kept in memory, where what was never shown is given back.
     const QImage& showPicture(const QRect& area) { return picture_.show(area); }
+    // Whether the picture lives in pages that a Clear gives back, and how
+    // many of the system's pages hold its pixels now.
+    bool pictureInPages() const { return picture_.paged(); }
+    size_t heldPicturePages() const { return picture_.heldPages(); }
     int pictureWidth() const { return picture_.width(); }
     int pictureHeight() const { return picture_.height(); }
     bool hasPicture() const { return !picture_.isNull(); }
