@@ -46,8 +46,10 @@ void TCanvas::growPicture(int width, int height)
     }
     // The new white strips on the right and at the bottom, for the screen:
     // the picture knows where it is not its background.
-    changed_ |= QRect(oldWidth, 0, picture_.width() - oldWidth, picture_.height());
-    changed_ |= QRect(0, oldHeight, picture_.width(), picture_.height() - oldHeight);
+    for (const QRect strip : {QRect(oldWidth, 0, picture_.width() - oldWidth, picture_.height()),
+                              QRect(0, oldHeight, picture_.width(), picture_.height() - oldHeight)})
+        if (!strip.isEmpty())
+            changed_ |= strip;
 }
 
 void TCanvas::setFontSize(int points)
