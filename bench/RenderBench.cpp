@@ -14,7 +14,9 @@
 namespace {
 
 struct ZoomedBoard {
-    explicit ZoomedBoard(int width, int height)
+    // Shown: the part of the picture on the screen, whose pages a Clear
+    // keeps; the rest it gives back (all of it by default, as maximised).
+    explicit ZoomedBoard(int width, int height, QRect shown = QRect())
     {
         parent.resize(width, height);
         image = new TMyImage(&parent); // owned by parent
@@ -25,7 +27,7 @@ struct ZoomedBoard {
         // All of it on the screen, as in a maximised window: every page of
         // the picture held, none given back by a Clear.
         toolkit::TCanvas& canvas = image->canvas();
-        canvas.showPicture(canvas.clipRect());
+        canvas.showPicture(shown.isNull() ? canvas.clipRect() : shown);
         board = game::StartPositions[5];
         options.pegParity = options.downLeftCells = options.downRightCells = true;
     }
@@ -49,6 +51,21 @@ void BM_RedrawBoard_Zoom40_3840x2160(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RedrawBoard_Zoom40_3840x2160)->Unit(benchmark::kMicrosecond);
+
+// The same picture, made for a maximised window, seen through the normal
+// window: the board centred on what it shows, the rest given back by each
+// Clear.
+void BM_RedrawBoard_Zoom40_3840x2160_NormalWindowShown(benchmark::State& state)
+{
+    ZoomedBoard b(3840, 2160, QRect(0, 0, 910, 535));
+    b.image->SetOrigin(455, 267);
+    for (auto _ : state) {
+        b.renderer.RedrawBoard(*b.image);
+        b.image->canvas().takeChangedRegion();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RedrawBoard_Zoom40_3840x2160_NormalWindowShown)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawCell_Zoom40(benchmark::State& state)
 {

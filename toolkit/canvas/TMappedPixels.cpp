@@ -14,7 +14,13 @@ bool TMappedPixels::allocate(size_t count)
     if (count > std::numeric_limits<size_t>::max() / sizeof(uint32_t))
         return false;
     const size_t bytes = count * sizeof(uint32_t);
-    void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    int flags = MAP_PRIVATE | MAP_ANONYMOUS;
+#ifdef MAP_POPULATE
+    // Every page is written at once: mapped up front, they cost no page
+    // fault each, which on a virtual machine is most of a redraw's copy.
+    flags |= MAP_POPULATE;
+#endif
+    void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, flags, -1, 0);
     if (pages == MAP_FAILED)
         return false;
     data_ = static_cast<uint32_t*>(pages);

@@ -3,6 +3,7 @@
 #include "toolkit/canvas/PixelColor.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -33,22 +34,28 @@ size_t pageBytes()
     return bytes > 0 ? static_cast<size_t>(bytes) : 4096;
 }
 
+// Pages are a power of two in size, so their arithmetic is shifts.
+int pageShift(size_t bytes)
+{
+    return std::countr_zero(bytes);
+}
+
 struct NewPixels {
     QImage image;
-    qsizetype pageBytes = 0; // 0: not in pages that may be given back
+    int pageShift = 0; // 0: not in pages that may be given back
 };
 
 NewPixels newRgb32(int width, int height)
 {
     const size_t rowBytes = size_t(width) * 4;
     const size_t page = pageBytes();
-    const size_t large = rowBytes * size_t(height) >= kMapFrom;
+    const bool large = rowBytes * size_t(height) >= kMapFrom;
     // Rows padded to whole pages where that costs at most half a row: then
     // the columns a window shows of each row take pages of their own.
     const size_t paddedStride = (rowBytes + page - 1) / page * page;
     const size_t stride = paddedStride - rowBytes <= rowBytes / 2 ? paddedStride : rowBytes;
     const size_t bytes = stride * size_t(height);
-    if (large && page % 4 == 0) {
+    if (large && std::has_single_bit(page) && page >= 4) {
         void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (address != MAP_FAILED) {
             // The image owns the mapping once it stands; until then, and if
@@ -60,7 +67,7 @@ NewPixels newRgb32(int width, int height)
                              QImage::Format_RGB32, &unmap, mapping.get());
                 if (!image.isNull()) {
                     mapping.release();
-                    return {std::move(image), static_cast<qsizetype>(page)};
+                    return {std::move(image), pageShift(page)};
                 }
             } catch (...) {
                 munmap(address, bytes);
@@ -75,12 +82,13 @@ NewPixels newRgb32(int width, int height)
 
 } // namespace
 
-void TPicture::take(QImage image, qsizetype pageBytes)
+void TPicture::take(QImage image, int pageShift)
 {
     image_ = std::move(image);
     width_ = image_.width();
     height_ = image_.height();
-    pageBytes_ = image_.isNull() ? 0 : pageBytes;
+    pageShift_ = image_.isNull() ? 0 : pageShift;
+    pageBytes_ = pageShift_ > 0 ? qsizetype{1} << pageShift_ : 0;
     if (pageBytes_ > 0) {
         const qsizetype bytes = image_.bytesPerLine() * height_;
         pages_.assign(static_cast<size_t>((bytes + pageBytes_ - 1) / pageBytes_), 0);
@@ -93,7 +101,7 @@ void TPicture::take(QImage image, qsizetype pageBytes)
 void TPicture::create(int width, int height)
 {
     NewPixels pixels = newRgb32(std::max(width, 1), std::max(height, 1));
-    take(std::move(pixels.image), pixels.pageBytes);
+    take(std::move(pixels.image), pixels.pageShift);
     background_ = toRgb32(clWhite);
     // Pages not held read as the background already.
     if (pages_.empty())
@@ -132,8 +140,8 @@ uint32_t* TPicture::pixelAt(qsizetype offset) const
 void TPicture::pagesOf(int y, int from, int to, size_t& first, size_t& last) const
 {
     const qsizetype rowStart = qsizetype{y} * image_.bytesPerLine();
-    first = static_cast<size_t>((rowStart + qsizetype{from} * 4) / pageBytes_);
-    last = static_cast<size_t>((rowStart + qsizetype{to} * 4 - 1) / pageBytes_);
+    first = static_cast<size_t>((rowStart + qsizetype{from} * 4) >> pageShift_);
+    last = static_cast<size_t>((rowStart + qsizetype{to} * 4 - 1) >> pageShift_);
 }
 
 void TPicture::takePage(size_t p) const
@@ -182,7 +190,7 @@ TPicture::TRows TPicture::rows()
     TRows rows{image_.bits(), image_.bytesPerLine(), width_, height_};
     if (paged()) {
         rows.pages = this;
-        rows.pageBytes = pageBytes_;
+        rows.pageShift = pageShift_;
     }
     return rows;
 }
@@ -203,7 +211,7 @@ void TPicture::copySpan(int y, int left, int right, uint32_t* to) const
         std::copy(row + left, row + right, to);
         return;
     }
-    const TRows view{nullptr, image_.bytesPerLine(), width_, height_, const_cast<TPicture*>(this), pageBytes_};
+    const TRows view{nullptr, image_.bytesPerLine(), width_, height_, const_cast<TPicture*>(this), pageShift_};
     for (int x = left; x < right;) {
         const int end = view.pageEnd(y, x, right);
         if (held(y, x))
@@ -333,7 +341,7 @@ void TPicture::grow(int width, int height)
     } else {
         grown.drawn_ = drawn_;
     }
-    take(std::move(grown.image_), grown.pageBytes_);
+    take(std::move(grown.image_), grown.pageShift_);
     pages_ = std::move(grown.pages_);
     unheld_ = grown.unheld_;
     drawn_ = grown.drawn_;
@@ -342,7 +350,7 @@ void TPicture::grow(int width, int height)
 void TPicture::copyInto(TPicture& grown) const
 {
     const TRows from{nullptr, image_.bytesPerLine(), width_, height_, paged() ? const_cast<TPicture*>(this) : nullptr,
-                     pageBytes_};
+                     pageShift_};
     const TRows to = grown.rows();
     for (int y = 0; y < height_; ++y) {
         if (!grown.paged()) {
@@ -382,7 +390,7 @@ void TPicture::ownPixels() const
     // laid out as these are, so that what is held stays where it was.
     if (paged()) {
         NewPixels fresh = newRgb32(width_, height_);
-        if (fresh.pageBytes == pageBytes_ && fresh.image.bytesPerLine() == image_.bytesPerLine()) {
+        if (fresh.pageShift == pageShift_ && fresh.image.bytesPerLine() == image_.bytesPerLine()) {
             uchar* to = fresh.image.bits();
             for (size_t p = 0; p < pages_.size(); ++p) {
                 if ((pages_[p] & kHeld) == 0)
@@ -399,6 +407,7 @@ void TPicture::ownPixels() const
         pages_.clear();
         unheld_ = 0;
         pageBytes_ = 0;
+        pageShift_ = 0;
     }
     image_.bits();
 }

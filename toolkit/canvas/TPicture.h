@@ -36,7 +36,7 @@ public:
         int width = 0;
         int height = 0;
         TPicture* pages = nullptr; // null when every page is held for good
-        qsizetype pageBytes = 0;   // the size of those pages, if any
+        int pageShift = 0;         // the size of those pages, 1 << pageShift bytes
 
         uint32_t* row(int64_t y) const { return reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(y) * stride); }
         bool contains(int64_t x, int64_t y) const { return x >= 0 && x < width && y >= 0 && y < height; }
@@ -55,7 +55,7 @@ public:
             if (pages == nullptr)
                 return limit;
             const qsizetype rowStart = qsizetype{y} * stride;
-            const qsizetype end = ((rowStart + qsizetype{x} * 4) / pageBytes + 1) * pageBytes;
+            const qsizetype end = (((rowStart + qsizetype{x} * 4) >> pageShift) + 1) << pageShift;
             return static_cast<int>(std::min<qsizetype>(limit, (end - rowStart) / 4));
         }
         // The start of that page, or low if that comes later.
@@ -64,7 +64,7 @@ public:
             if (pages == nullptr)
                 return low;
             const qsizetype rowStart = qsizetype{y} * stride;
-            const qsizetype start = (rowStart + qsizetype{x} * 4) / pageBytes * pageBytes;
+            const qsizetype start = ((rowStart + qsizetype{x} * 4) >> pageShift) << pageShift;
             return static_cast<int>(std::max<qsizetype>(low, (start - rowStart) / 4));
         }
     };
@@ -129,7 +129,7 @@ public:
 private:
     enum : uint8_t { kHeld = 1, kShown = 2 };
 
-    void take(QImage image, qsizetype pageBytes);
+    void take(QImage image, int pageShift);
     // Holds every page that `box` touches, clipped to the picture.
     void hold(const QRect& box) const;
     void holdRow(int y, int from, int to) const;
@@ -161,7 +161,8 @@ private:
     // pixel anyone sees, so readers that hold what they read stay const.
     mutable std::vector<uint8_t> pages_;
     mutable size_t unheld_ = 0;
-    mutable qsizetype pageBytes_ = 0;
+    mutable qsizetype pageBytes_ = 0; // 0 when not paged
+    mutable int pageShift_ = 0;       // pageBytes_ == 1 << pageShift_
 };
 
 } // namespace toolkit
