@@ -126,6 +126,12 @@ void TCanvas::clearTo(uint32_t rgb32)
     picture_.clear(rgb32);
 }
 
+void TCanvas::showAllAgain()
+{
+    redraw_.drop();
+    changed_ = picture_.rect();
+}
+
 QRegion TCanvas::takeChangedRegion()
 {
     const QRect changed = std::exchange(changed_, QRect());

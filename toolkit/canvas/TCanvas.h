@@ -109,6 +109,10 @@ public:
     // was last cleared to, only what ends up different counts: a whole
     // redraw that changes three cells gives those three.
     QRegion takeChangedRegion();
+    // The screen will be shown all of the picture again, whatever changes
+    // (a resize repaints the whole widget): a redraw before then keeps no
+    // copy to compare with.
+    void showAllAgain();
     // The box of all of it.
     QRect takeChanged() { return takeChangedRegion().boundingRect(); }
 

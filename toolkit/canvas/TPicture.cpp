@@ -160,8 +160,47 @@ void TPicture::hold(const QRect& box) const
     if (unheld_ == 0)
         return;
     const QRect clipped = box & rect();
+    if (clipped.isEmpty())
+        return;
+    populate(clipped);
     for (int y = clipped.top(); y <= clipped.bottom(); ++y)
         holdRow(y, clipped.left(), clipped.right() + 1);
+}
+
+void TPicture::populate(const QRect& box) const
+{
+#ifdef MADV_POPULATE_WRITE
+    // Long runs of pages not held are mapped in one call each before they
+    // are filled: a page fault each costs many times more, most of all on a
+    // virtual machine, and a maximised window's first paint takes thousands.
+    // Where the system cannot, the pages fault in as they are filled.
+    constexpr size_t kRunFrom = 16;
+    size_t runFirst = 0;
+    size_t runEnd = 0;
+    const auto flush = [&] {
+        if (runEnd - runFirst >= kRunFrom) {
+            ownPixels();
+            madvise(pixelAt(qsizetype(runFirst) << pageShift_), (runEnd - runFirst) << pageShift_,
+                    MADV_POPULATE_WRITE);
+        }
+    };
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        size_t first = 0, last = 0;
+        pagesOf(y, box.left(), box.right() + 1, first, last);
+        for (size_t p = first; p <= last; ++p) {
+            if ((pages_[p] & kHeld) != 0)
+                continue;
+            if (p != runEnd) {
+                flush();
+                runFirst = p;
+            }
+            runEnd = p + 1;
+        }
+    }
+    flush();
+#else
+    (void)box;
+#endif
 }
 
 void TPicture::holdRow(int y, int from, int to) const

@@ -133,6 +133,8 @@ private:
     // Holds every page that `box` touches, clipped to the picture.
     void hold(const QRect& box) const;
     void holdRow(int y, int from, int to) const;
+    // Maps long runs of the pages not held in `box` (on the picture) ahead.
+    void populate(const QRect& box) const;
     // The pages that columns [from, to) of row y lie in: [first, last].
     void pagesOf(int y, int from, int to, size_t& first, size_t& last) const;
     // Page p filled with the background and held.

@@ -88,8 +88,13 @@ void TImage::paintEvent(QPaintEvent* event)
 
 void TImage::resizeEvent(QResizeEvent* event)
 {
-    if (canvas_.hasPicture())
+    if (canvas_.hasPicture()) {
         coverWidget();
+        // Qt paints all of a resized widget: what a redraw for the new size
+        // changes needs no comparing with what was shown.
+        canvas_.showAllAgain();
+        showChangedLater();
+    }
     updateOpaque();
     QWidget::resizeEvent(event);
 }
