@@ -80,6 +80,20 @@ NewPixels newRgb32(int width, int height)
     return {QImage(width, height, QImage::Format_RGB32), 0};
 }
 
+// n pixels from p set to value: a block of them by a plain loop, then the
+// rest copied from it, block by block, with the C library's widest stores.
+// A plain loop of stores over a whole page is not vectorised at -O2, and
+// the first paint of a maximised window fills thousands of pages.
+void fillPixels(uint32_t* p, int64_t n, uint32_t value)
+{
+    constexpr int64_t kBlock = 256; // 1 kB, which stays in the first cache
+    const int64_t first = std::min(n, kBlock);
+    for (int64_t i = 0; i < first; ++i)
+        p[i] = value;
+    for (int64_t i = first; i < n; i += kBlock)
+        std::memcpy(p + i, p, static_cast<size_t>(std::min(kBlock, n - i)) * sizeof(uint32_t));
+}
+
 } // namespace
 
 void TPicture::take(QImage image, int pageShift)
@@ -150,7 +164,7 @@ void TPicture::takePage(size_t p) const
     // Whatever rows the page holds, every pixel in it is the background.
     const qsizetype start = qsizetype(p) * pageBytes_;
     const qsizetype end = std::min(start + pageBytes_, image_.bytesPerLine() * height_);
-    std::fill(pixelAt(start), pixelAt(end), background_);
+    fillPixels(pixelAt(start), (end - start) / 4, background_);
     pages_[p] |= kHeld;
     --unheld_;
 }
@@ -300,6 +314,13 @@ void TPicture::clearPaged(uint32_t rgb32)
     // shown are filled, as the screen will want them again; with the colour
     // they have, only where drawn on since.
     ownPixels();
+    if (rgb32 != background_ && unheld_ == 0 &&
+        std::all_of(pages_.begin(), pages_.end(), [](uint8_t state) { return (state & kShown) != 0; })) {
+        // All of it held and on the screen, as in a maximised window: one
+        // fill, Qt's.
+        image_.fill(rgb32);
+        return;
+    }
     const QRect box = rgb32 == background_ ? drawn_ : rect();
     size_t runFirst = 0;
     size_t runEnd = 0; // past the last page to give back; runFirst when none
@@ -335,10 +356,8 @@ void TPicture::fillPage(size_t p, const QRect& box, uint32_t rgb32)
         const qsizetype rowStart = qsizetype{y} * stride;
         const int from = std::max<qsizetype>(box.left(), (std::max(start, rowStart) - rowStart) / 4);
         const int to = std::min<qsizetype>(box.right() + 1, (end - rowStart) / 4);
-        if (from < to) {
-            uint32_t* row = pixelAt(rowStart);
-            std::fill(row + from, row + to, rgb32);
-        }
+        if (from < to)
+            fillPixels(pixelAt(rowStart) + from, to - from, rgb32);
     }
 }
 
