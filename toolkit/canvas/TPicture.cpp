@@ -317,8 +317,9 @@ void TPicture::clearPaged(uint32_t rgb32)
     if (rgb32 != background_ && unheld_ == 0 &&
         std::all_of(pages_.begin(), pages_.end(), [](uint8_t state) { return (state & kShown) != 0; })) {
         // All of it held and on the screen, as in a maximised window: one
-        // fill, Qt's.
-        image_.fill(rgb32);
+        // fill of all its memory, the rows' padding too, which is one block
+        // (row by row, rows a whole number of pages apart fill far slower).
+        fillPixels(pixelAt(0), image_.bytesPerLine() * height_ / 4, rgb32);
         return;
     }
     const QRect box = rgb32 == background_ ? drawn_ : rect();
