@@ -1,6 +1,10 @@
 # Sourced by the tests and scripts that need a virtual X server of their own.
 source "$(dirname "${BASH_SOURCE[0]}")/wait-until.sh"
 
+# The servers never reset: a server that resets when its last client
+# leaves (the check that it answers, say) refuses whoever connects in that
+# moment.
+#
 # xvfb_run SCREEN COMMAND...: runs COMMAND on a new virtual X server whose
 # screen is SCREEN (WIDTHxHEIGHTxDEPTH, then any further Xvfb options), and
 # returns its status. The search for a free display starts at a number of
@@ -9,7 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/wait-until.sh"
 xvfb_run() {
   local screen=$1
   shift
-  xvfb-run -n $((100 + $$ % 400)) -a -s "-screen 0 $screen" "$@"
+  xvfb-run -n $((100 + $$ % 400)) -a -s "-screen 0 $screen -noreset" "$@"
 }
 
 # run_under_xvfb SCREEN COMMAND...: the first time, runs COMMAND (the caller
@@ -28,7 +32,7 @@ run_under_xvfb() {
   local screen=$1
   shift
   export PEG_INSIDE_XVFB=1
-  exec xvfb-run -n $((100 + $$ % 400)) -a -s "-screen 0 $screen" "$@"
+  exec xvfb-run -n $((100 + $$ % 400)) -a -s "-screen 0 $screen -noreset" "$@"
 }
 
 # in_rerun_under_xvfb: whether this is the second run of run_under_xvfb's
