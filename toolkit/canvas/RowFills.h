@@ -6,6 +6,7 @@
 #include "toolkit/canvas/PixelColor.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace toolkit {
 
@@ -14,6 +15,20 @@ inline void fillRow(uint32_t* p, int64_t n, uint32_t value)
 {
     for (int64_t i = 0; i < n; ++i)
         p[i] = value;
+}
+
+// n pixels from p set to value, for long runs (a page, a whole picture): a
+// block of them by the plain loop, then the rest copied from it, block by
+// block, with the C library's widest stores. A plain loop of stores is not
+// vectorised at -O2, and the first paint of a maximised window fills
+// thousands of pages.
+inline void fillLongRow(uint32_t* p, int64_t n, uint32_t value)
+{
+    constexpr int64_t kBlock = 256; // 1 kB, which stays in the first cache
+    const int64_t first = n < kBlock ? n : kBlock;
+    fillRow(p, first, value);
+    for (int64_t i = first; i < n; i += kBlock)
+        std::memcpy(p + i, p, static_cast<size_t>(n - i < kBlock ? n - i : kBlock) * sizeof(uint32_t));
 }
 
 // The span [x0, x1] of a row combined with the pen (an RGB32 pixel).

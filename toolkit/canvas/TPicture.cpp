@@ -1,6 +1,7 @@
 #include "toolkit/canvas/TPicture.h"
 
 #include "toolkit/canvas/PixelColor.h"
+#include "toolkit/canvas/RowFills.h"
 
 #include <algorithm>
 #include <bit>
@@ -80,20 +81,6 @@ NewPixels newRgb32(int width, int height)
     return {QImage(width, height, QImage::Format_RGB32), 0};
 }
 
-// n pixels from p set to value: a block of them by a plain loop, then the
-// rest copied from it, block by block, with the C library's widest stores.
-// A plain loop of stores over a whole page is not vectorised at -O2, and
-// the first paint of a maximised window fills thousands of pages.
-void fillPixels(uint32_t* p, int64_t n, uint32_t value)
-{
-    constexpr int64_t kBlock = 256; // 1 kB, which stays in the first cache
-    const int64_t first = std::min(n, kBlock);
-    for (int64_t i = 0; i < first; ++i)
-        p[i] = value;
-    for (int64_t i = first; i < n; i += kBlock)
-        std::memcpy(p + i, p, static_cast<size_t>(std::min(kBlock, n - i)) * sizeof(uint32_t));
-}
-
 } // namespace
 
 void TPicture::take(QImage image, int pageShift)
@@ -164,7 +151,7 @@ void TPicture::takePage(size_t p) const
     // Whatever rows the page holds, every pixel in it is the background.
     const qsizetype start = qsizetype(p) * pageBytes_;
     const qsizetype end = std::min(start + pageBytes_, image_.bytesPerLine() * height_);
-    fillPixels(pixelAt(start), (end - start) / 4, background_);
+    fillLongRow(pixelAt(start), (end - start) / 4, background_);
     pages_[p] |= kHeld;
     --unheld_;
 }
@@ -237,6 +224,12 @@ size_t TPicture::heldPages() const
     return pages_.size() - unheld_;
 }
 
+TPicture::TRows TPicture::pageView() const
+{
+    return {nullptr, image_.bytesPerLine(), width_, height_, paged() ? const_cast<TPicture*>(this) : nullptr,
+            pageShift_};
+}
+
 TPicture::TRows TPicture::rows()
 {
     ownPixels();
@@ -264,7 +257,7 @@ void TPicture::copySpan(int y, int left, int right, uint32_t* to) const
         std::copy(row + left, row + right, to);
         return;
     }
-    const TRows view{nullptr, image_.bytesPerLine(), width_, height_, const_cast<TPicture*>(this), pageShift_};
+    const TRows view = pageView();
     for (int x = left; x < right;) {
         const int end = view.pageEnd(y, x, right);
         if (held(y, x))
@@ -319,7 +312,7 @@ void TPicture::clearPaged(uint32_t rgb32)
         // All of it held and on the screen, as in a maximised window: one
         // fill of all its memory, the rows' padding too, which is one block
         // (row by row, rows a whole number of pages apart fill far slower).
-        fillPixels(pixelAt(0), image_.bytesPerLine() * height_ / 4, rgb32);
+        fillLongRow(pixelAt(0), image_.bytesPerLine() * height_ / 4, rgb32);
         return;
     }
     const QRect box = rgb32 == background_ ? drawn_ : rect();
@@ -358,7 +351,7 @@ void TPicture::fillPage(size_t p, const QRect& box, uint32_t rgb32)
         const int from = std::max<qsizetype>(box.left(), (std::max(start, rowStart) - rowStart) / 4);
         const int to = std::min<qsizetype>(box.right() + 1, (end - rowStart) / 4);
         if (from < to)
-            fillPixels(pixelAt(rowStart) + from, to - from, rgb32);
+            fillLongRow(pixelAt(rowStart) + from, to - from, rgb32);
     }
 }
 
@@ -408,8 +401,7 @@ void TPicture::grow(int width, int height)
 
 void TPicture::copyInto(TPicture& grown) const
 {
-    const TRows from{nullptr, image_.bytesPerLine(), width_, height_, paged() ? const_cast<TPicture*>(this) : nullptr,
-                     pageShift_};
+    const TRows from = pageView();
     const TRows to = grown.rows();
     for (int y = 0; y < height_; ++y) {
         if (!grown.paged()) {

@@ -146,6 +146,8 @@ private:
     // Fills what page p holds of `box` with rgb32.
     void fillPage(size_t p, const QRect& box, uint32_t rgb32);
     void copyInto(TPicture& grown) const;
+    // The rows' page bounds, for reading: no pixels, and nothing to hold.
+    TRows pageView() const;
     // Whether column x of row y is in a held page (always, unpaged).
     bool held(int y, int x) const;
     // Makes the pixels this picture's alone before any are written.
