@@ -4,12 +4,11 @@
 #include "app/TFormMain.h"
 #include "toolkit/accessibility/TAccessibleFactory.h"
 #include "toolkit/application/NoImagePluginsStyle.h"
-#include "toolkit/application/PngWithoutPlugins.h"
+#include "toolkit/application/PngFilesIconEngine.h"
 #include "toolkit/application/TApplication.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 
 int main(int argc, char** argv)
 {
@@ -32,11 +31,10 @@ int main(int argc, char** argv)
     toolkit::TApplication::useLightPalette();
     toolkit::TAccessibleFactory::install();
     app::FirstFrameIcon::install([] {
-        QIcon icon;
-        for (const char* size : {"48", "64", "128", "256"})
-            icon.addPixmap(QPixmap::fromImage(
-                toolkit::readPngWithoutPlugins(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)))));
-        return icon;
+        QList<toolkit::PngFilesIconEngine::File> files;
+        for (int size : {48, 64, 128, 256})
+            files.append({size, QStringLiteral(":/icons/%1.png").arg(size)});
+        return QIcon(new toolkit::PngFilesIconEngine(std::move(files)));
     });
     TFormMain formMain;
     formMain.placeAndShow();
