@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     // The texts Qt itself shows (the record box's menus) in Japanese too.
     toolkit::TApplication::loadQtTranslations();
     toolkit::TApplication::useDefaultFont();
+    toolkit::TApplication::useOnePaintingThread();
     // Before the palette: a new style brings its own.
     toolkit::NoImagePluginsStyle::install();
     toolkit::TApplication::useLightPalette();

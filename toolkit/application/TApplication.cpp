@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QThreadPool>
 #include <QTranslator>
 
 namespace toolkit {
@@ -144,6 +145,11 @@ void TApplication::useDefaultFont()
 void TApplication::useLightPalette()
 {
     QApplication::setPalette(lightSystemPalette());
+}
+
+void TApplication::useOnePaintingThread()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 void TApplication::beep()
