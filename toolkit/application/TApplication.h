@@ -60,12 +60,13 @@ public:
     // exists, before the first window.
     static void useLightPalette();
 
-    // Gives Qt's painting one helper thread instead of one per core. Qt
-    // hands a gradient of 96 rows or more to its pool in parts; the only
-    // such gradients here are the record box's scroll bar, which the
-    // handing over makes 2.5 times slower with a thread per core than with
-    // one (bench/PaintPoolBench.cpp), and each idle thread keeps its stack
-    // and heap. Call once the application exists.
+    // Gives Qt's global thread pool, which its painting uses, one thread
+    // instead of one per core. Qt hands a gradient of 96 rows or more to
+    // that pool in parts; the only such gradients here are the record
+    // box's scroll bar's, whose paint the handing over makes 2.5 times
+    // slower with a thread per core than with one
+    // (bench/PaintPoolBench.cpp), and each idle thread keeps its stack and
+    // heap. Call once the application exists.
     static void useOnePaintingThread();
 
     // The system's alert sound, or the sink set for tests.
