@@ -1,9 +1,9 @@
-// What Qt's pool of painting threads buys the game. Its only painting that
-// reaches the pool is the record box's scroll bar, whose gradients Qt splits
-// among the pool's threads once they are 96 rows or more. Timed here: that
-// scroll bar's paint at the normal window's height and at a 4K screen's,
-// with the pool at Qt's default size (one thread per core) and at one
-// thread.
+// What Qt's pool of painting threads buys the game. Nearly all its painting
+// that reaches the pool is the record box's scroll bar, whose gradients Qt
+// splits among the pool's threads once they are 96 rows or more. Timed
+// here: that scroll bar's paint at the normal window's height and at a 4K
+// screen's, with the pool at Qt's default size (one thread per core) and
+// at one thread.
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
