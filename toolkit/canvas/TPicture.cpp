@@ -89,10 +89,9 @@ void TPicture::take(QImage image, int pageShift)
     width_ = image_.width();
     height_ = image_.height();
     pageShift_ = image_.isNull() ? 0 : pageShift;
-    pageBytes_ = pageShift_ > 0 ? qsizetype{1} << pageShift_ : 0;
-    if (pageBytes_ > 0) {
+    if (pageShift_ > 0) {
         const qsizetype bytes = image_.bytesPerLine() * height_;
-        pages_.assign(static_cast<size_t>((bytes + pageBytes_ - 1) / pageBytes_), 0);
+        pages_.assign(static_cast<size_t>((bytes + pageSize() - 1) / pageSize()), 0);
     } else {
         pages_.clear();
     }
@@ -149,8 +148,8 @@ void TPicture::takePage(size_t p) const
 {
     ownPixels();
     // Whatever rows the page holds, every pixel in it is the background.
-    const qsizetype start = qsizetype(p) * pageBytes_;
-    const qsizetype end = std::min(start + pageBytes_, image_.bytesPerLine() * height_);
+    const qsizetype start = qsizetype(p) * pageSize();
+    const qsizetype end = std::min(start + pageSize(), image_.bytesPerLine() * height_);
     fillLongRow(pixelAt(start), (end - start) / 4, background_);
     pages_[p] |= kHeld;
     --unheld_;
@@ -342,8 +341,8 @@ void TPicture::fillPage(size_t p, const QRect& box, uint32_t rgb32)
     if (box.isEmpty())
         return;
     const qsizetype stride = image_.bytesPerLine();
-    const qsizetype start = qsizetype(p) * pageBytes_;
-    const qsizetype end = start + pageBytes_;
+    const qsizetype start = qsizetype(p) * pageSize();
+    const qsizetype end = start + pageSize();
     const int top = std::max(box.top(), static_cast<int>(start / stride));
     const int bottom = std::min(box.bottom(), static_cast<int>((end - 1) / stride));
     for (int y = top; y <= bottom; ++y) {
@@ -361,7 +360,7 @@ void TPicture::giveBack(size_t p, size_t count)
         return;
     // If the system keeps the pages, they are only not given back: a page
     // taken again is filled before anyone reads it.
-    madvise(pixelAt(qsizetype(p) * pageBytes_), count * size_t(pageBytes_), MADV_DONTNEED);
+    madvise(pixelAt(qsizetype(p) * pageSize()), count * size_t(pageSize()), MADV_DONTNEED);
 }
 
 void TPicture::grow(int width, int height)
@@ -446,8 +445,8 @@ void TPicture::ownPixels() const
             for (size_t p = 0; p < pages_.size(); ++p) {
                 if ((pages_[p] & kHeld) == 0)
                     continue;
-                const qsizetype start = qsizetype(p) * pageBytes_;
-                const qsizetype end = std::min(start + pageBytes_, image_.bytesPerLine() * height_);
+                const qsizetype start = qsizetype(p) * pageSize();
+                const qsizetype end = std::min(start + pageSize(), image_.bytesPerLine() * height_);
                 std::memcpy(to + start, image_.constBits() + start, size_t(end - start));
             }
             image_ = std::move(fresh.image);
@@ -457,7 +456,6 @@ void TPicture::ownPixels() const
         hold(rect());
         pages_.clear();
         unheld_ = 0;
-        pageBytes_ = 0;
         pageShift_ = 0;
     }
     image_.bits();

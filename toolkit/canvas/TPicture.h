@@ -148,6 +148,8 @@ private:
     void copyInto(TPicture& grown) const;
     // The rows' page bounds, for reading: no pixels, and nothing to hold.
     TRows pageView() const;
+    // The size of the picture's pages in bytes, 0 when not paged.
+    qsizetype pageSize() const { return pageShift_ > 0 ? qsizetype{1} << pageShift_ : 0; }
     // Whether column x of row y is in a held page (always, unpaged).
     bool held(int y, int x) const;
     // Makes the pixels this picture's alone before any are written.
@@ -165,8 +167,7 @@ private:
     // pixel anyone sees, so readers that hold what they read stay const.
     mutable std::vector<uint8_t> pages_;
     mutable size_t unheld_ = 0;
-    mutable qsizetype pageBytes_ = 0; // 0 when not paged
-    mutable int pageShift_ = 0;       // pageBytes_ == 1 << pageShift_
+    mutable int pageShift_ = 0; // pages of 1 << pageShift_ bytes; 0 when not paged
 };
 
 } // namespace toolkit
