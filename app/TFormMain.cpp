@@ -5,6 +5,7 @@
 #include "drawing/MyImageU.h"
 #include "game/CellGeometry.h"
 #include "render/TBoardView.h"
+#include "toolkit/accessibility/TAnnouncer.h"
 #include "toolkit/canvas/FontMap.h"
 #include "toolkit/application/PaletteColor.h"
 #include "toolkit/widgets/TAlign.h"
@@ -111,6 +112,7 @@ void TFormMain::buildLayout()
     // What the next click on the board means: a status line to a screen
     // reader, which announces each new text.
     PanelGuide->setRole(toolkit::TPanelRole::StatusLine);
+    announcer_ = new toolkit::TAnnouncer(PanelGuide);
     toolkit::setAlign(PanelGuide, TAlign::Bottom);
 
     RadioGroupGoal = new toolkit::TRadioGroup(PanelMain);
@@ -152,10 +154,10 @@ void TFormMain::buildLayout()
     // so no key goes to the list through it.
     LabelIro->setBuddy(CheckListBoxIro);
 
-    ButtonStart = makeButton(PanelMain, "開始", QRect(16, 272, 100, 28), [this] { Game.ButtonStartClick(); });
+    ButtonStart = makeButton(PanelMain, "開始", QRect(16, 272, 100, 28), [this] { newGameAndTell(); });
     ButtonStart->setObjectName("ButtonStart");
 
-    ButtonUndo = makeButton(PanelMain, "一手戻る", QRect(16, 315, 100, 28), [this] { Game.ButtonUndoClick(); });
+    ButtonUndo = makeButton(PanelMain, "一手戻る", QRect(16, 315, 100, 28), [this] { undoAndTell(); });
     ButtonUndo->setObjectName("ButtonUndo");
     ButtonUndo->setEnabled(false);
 
@@ -200,7 +202,7 @@ void TFormMain::FormResize()
 
 void TFormMain::createSurface()
 {
-    boardView_ = new render::TBoardView(PanelImage, Game.Board, Colouring, [this] { return PanelGuide->caption(); });
+    boardView_ = new render::TBoardView(PanelImage, Game, Colouring, boardOwner_);
     Image = &boardView_->image(); // owned by the panel
     Image->setObjectName("Image");
     Image->setAccessibleName(QStringLiteral("盤"));
@@ -252,7 +254,7 @@ void TFormMain::ComputeViewCenter()
 
 void TFormMain::RadioGroupGoalClick()
 {
-    Game.ButtonStartClick();
+    newGameAndTell(StartNamed::ByTheChoice);
 }
 
 void TFormMain::CheckListBoxIroClick()

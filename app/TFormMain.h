@@ -4,7 +4,9 @@
 // state, creates the drawing surface on its first resize, turns mouse
 // releases into cell clicks and keeps the board centred and zoomed.
 #include "game/IGameView.h"
+#include "game/PlaySpeech.h"
 #include "game/TPegGame.h"
+#include "render/IBoardOwner.h"
 #include "render/TColouringOptions.h"
 #include "toolkit/widgets/TForm.h"
 
@@ -19,6 +21,7 @@ class TBoardView;
 } // namespace render
 
 namespace toolkit {
+class TAnnouncer;
 class TCheckListBox;
 class TMemo;
 class TPanel;
@@ -58,6 +61,25 @@ private:
     };
     TFormMainView view_{*this};
 
+    // What the board's keys ask of this window, carried out as its mouse
+    // and its buttons would, and told.
+    class TBoardOwner final : public render::IBoardOwner {
+    public:
+        explicit TBoardOwner(TFormMain& form) : form_(form) {}
+
+        void playHoles(const game::TCellIndex* cells, int count) override;
+        void undoFromBoard() override;
+        void newGameFromBoard() override;
+        void refuseKey(const std::string& why) override;
+
+    private:
+        // Presses the button if it could be pressed now; refuses otherwise.
+        void pressIfOpen(QPushButton* button, game::TRefusal whenDisabled);
+
+        TFormMain& form_;
+    };
+    TBoardOwner boardOwner_{*this};
+
 public:
     // The game: its position, its moves and its state machine.
     game::TPegGame Game{view_};
@@ -90,6 +112,16 @@ protected:
 private:
     void buildLayout();
     void createSurface();
+    // Runs `act` and tells a screen reader what it did to the game, once:
+    // on the board's hole while the board has the focus, else where the
+    // focus is.
+    void playAndTell(const game::TPlayCause& cause, const std::function<void()>& act);
+    // The label of the start position chosen now.
+    const char* startLabel() const;
+    // A choice of the start position speaks its label itself.
+    enum class StartNamed : uint8_t { InNews, ByTheChoice };
+    void newGameAndTell(StartNamed named = StartNamed::InNews);
+    void undoAndTell();
 
     // The controls, owned by their parents; each carries its name as its
     // object name too.
@@ -97,6 +129,8 @@ private:
     toolkit::TPanel* PanelImage = nullptr;
     toolkit::TTrackBar* TrackBarUnit = nullptr;
     toolkit::TPanel* PanelGuide = nullptr;
+    // Speaks the news of an action taken away from the board.
+    toolkit::TAnnouncer* announcer_ = nullptr;
     TMyImage* Image = nullptr; // made on the first resize
     // The board as shown: its drawing, its screen reader's copy and its
     // keyboard; made with the surface, and owned by it.

@@ -1,8 +1,8 @@
 // Entry: the application, the main window, the event loop.
+#include "app/AccessibleFactory.h"
 #include "app/FirstFrameIcon.h"
 #include "app/FontconfigWarmUp.h"
 #include "app/TFormMain.h"
-#include "toolkit/accessibility/TAccessibleFactory.h"
 #include "toolkit/application/NoImagePluginsStyle.h"
 #include "toolkit/application/PngFilesIconEngine.h"
 #include "toolkit/application/TApplication.h"
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     // Before the palette: a new style brings its own.
     toolkit::NoImagePluginsStyle::install();
     toolkit::TApplication::useLightPalette();
-    toolkit::TAccessibleFactory::install();
+    app::installAccessibleFactory();
     app::FirstFrameIcon::install([] {
         QList<toolkit::PngFilesIconEngine::File> files;
         for (int size : {48, 64, 128, 256})

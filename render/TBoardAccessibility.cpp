@@ -1,6 +1,7 @@
 #include "render/TBoardAccessibility.h"
 
 #include "drawing/TMyImage2.h"
+#include "game/PlaySpeech.h"
 
 #include <QAccessible>
 
@@ -14,15 +15,14 @@ using game::TCellState;
 
 namespace {
 
-// The program's own words for what a hole holds.
-const QString kPeg = QStringLiteral("ペグ");
-const QString kChosenPeg = QStringLiteral("選択中のペグ");
-const QString kEmptyHole = QStringLiteral("空きマス");
+const QString kPeg = QString::fromUtf8(game::kSayPeg);
+const QString kChosenPeg = QString::fromUtf8(game::kSayChosenPeg);
+const QString kEmptyHole = QString::fromUtf8(game::kSayEmptyHole);
 
 } // namespace
 
-TBoardAccessibility::TBoardAccessibility(TMyImage2& image, const game::TBoardCells& board)
-    : QObject(&image), image_(image), board_(board)
+TBoardAccessibility::TBoardAccessibility(TMyImage2& image, const game::TBoardCells& board, const TBoardKeys& keys)
+    : QObject(&image), image_(image), board_(board), keys_(keys)
 {
     told_.fill(TCellState::csOutside);
     looks_.fill(TCellLook::Normal);
@@ -47,7 +47,7 @@ int TBoardAccessibility::indexOfHole(TCellIndex cell) const
 QString TBoardAccessibility::description(TCellIndex cell) const
 {
     const QString holds = !hasPeg(cell) ? kEmptyHole : isChosen(cell) ? kChosenPeg : kPeg;
-    if (cell == cursor_ && !played_.isEmpty())
+    if (cell == cursor() && !played_.isEmpty())
         return holds + QStringLiteral("、") + played_;
     return holds;
 }
@@ -61,7 +61,7 @@ void TBoardAccessibility::cellDrawn(TCellIndex cell, TCellLook look)
 {
     // What a key played is told after its drawing; any other drawing
     // makes it old news.
-    played_.clear();
+    forgetPlayed();
     const bool holesChanged = (told_[cell] == TCellState::csOutside) != (board_[cell] == TCellState::csOutside);
     takeCell(cell, look, holesChanged);
     if (holesChanged)
@@ -70,7 +70,7 @@ void TBoardAccessibility::cellDrawn(TCellIndex cell, TCellLook look)
 
 void TBoardAccessibility::boardRedrawn()
 {
-    played_.clear();
+    forgetPlayed();
     bool holesChanged = false;
     for (int i = 0; i < game::kCellCount; ++i)
         holesChanged = holesChanged || (told_[i] == TCellState::csOutside) != (board_[i] == TCellState::csOutside);
@@ -80,31 +80,42 @@ void TBoardAccessibility::boardRedrawn()
         collectHoles();
 }
 
-void TBoardAccessibility::cursorMoved(TCellIndex cell)
+void TBoardAccessibility::cursorMoved()
 {
-    cursor_ = cell;
-    played_.clear();
+    forgetPlayed();
     raiseFocus();
 }
 
-void TBoardAccessibility::focusTaken()
+void TBoardAccessibility::focusTaken(const QString& guide)
 {
+    // Words told while a box the board's key opened had the focus are told
+    // now, in place of the guide.
+    if (!toldAway_)
+        played_ = guide;
+    toldAway_ = false;
     raiseFocus();
 }
 
 void TBoardAccessibility::tellAgain(const QString& said)
 {
     played_ = said;
-    if (!QAccessible::isActive() || !hasFocus())
+    toldAway_ = !hasFocus();
+    if (!QAccessible::isActive() || toldAway_)
         return;
     // The hole's interface goes, and the board makes it anew when asked:
     // the same hole, as a new object.
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&image_);
-    const int index = indexOfHole(cursor_);
+    const int index = indexOfHole(cursor());
     if (board && index >= 0)
         if (QAccessibleInterface* hole = board->child(index))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(hole));
     raiseFocus();
+}
+
+void TBoardAccessibility::forgetPlayed()
+{
+    played_.clear();
+    toldAway_ = false;
 }
 
 void TBoardAccessibility::raiseFocus()
@@ -112,7 +123,7 @@ void TBoardAccessibility::raiseFocus()
     // Qt drops what no screen reader is there to hear.
     if (!QAccessible::isActive() || !hasFocus())
         return;
-    const int index = indexOfHole(cursor_);
+    const int index = indexOfHole(cursor());
     if (index < 0)
         return;
     QAccessibleEvent focused(&image_, QAccessible::Focus);
@@ -158,11 +169,6 @@ void TBoardAccessibility::collectHoles()
     for (int i = 0; i < game::kCellCount; ++i)
         if (told_[i] != TCellState::csOutside)
             holes_.push_back(static_cast<TCellIndex>(i));
-    // A cursor left on a hole that went stands where it stood first.
-    if (indexOfHole(cursor_) < 0) {
-        cursor_ = kFirstCursorHole;
-        played_.clear();
-    }
     // A screen reader reads the board's children again.
     if (QAccessible::isActive()) {
         QAccessibleEvent reordered(&image_, QAccessible::ObjectReorder);

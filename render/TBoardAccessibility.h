@@ -1,14 +1,15 @@
 #pragma once
 // What the board tells assistive technology, kept beside the drawing
 // surface it belongs to: which cells are holes, which of them hold a peg
-// and which peg is chosen, as last drawn, and which hole the keyboard
-// cursor stands on. The board's one drawing path reports every drawing of
+// and which peg is chosen, as last drawn, and the keyboard's cursor as the
+// board's keys hold it. The board's one drawing path reports every drawing of
 // a cell or of the whole board; each change of a hole raises an event from
 // that hole, a change of which cells are holes one from the board.
 // Made as a child of the surface, whose accessible interface then reads
 // the board from it.
 #include "game/BoardTypes.h"
 #include "game/StartPositions.h"
+#include "render/TBoardKeys.h"
 
 #include <QObject>
 #include <QString>
@@ -20,13 +21,10 @@ class TMyImage2;
 
 namespace render {
 
-// Where the keyboard cursor stands the first time the board has the focus.
-inline constexpr game::TCellIndex kFirstCursorHole = 44;
-
 class TBoardAccessibility : public QObject {
     Q_OBJECT
 public:
-    TBoardAccessibility(TMyImage2& image, const game::TBoardCells& board);
+    TBoardAccessibility(TMyImage2& image, const game::TBoardCells& board, const TBoardKeys& keys);
 
     // The one made for this surface, if any.
     static const TBoardAccessibility* of(const TMyImage2& image);
@@ -45,20 +43,23 @@ public:
 
     // The hole under the keyboard cursor, and whether the board has the
     // focus, which makes that hole the focused object.
-    game::TCellIndex cursor() const { return cursor_; }
+    game::TCellIndex cursor() const { return keys_.cursor(); }
     bool hasFocus() const;
 
     void cellDrawn(game::TCellIndex cell, game::TCellLook look);
     void boardRedrawn();
 
-    // The cursor stands on `cell` now: with the focus, the hole says so.
-    void cursorMoved(game::TCellIndex cell);
-    // The board took the focus: the cursor's hole is the focused object.
-    void focusTaken();
+    // The cursor stands on another hole now: with the focus, the hole says
+    // so.
+    void cursorMoved();
+    // The board took the focus: the cursor's hole is the focused object,
+    // and says `guide` after what it holds, once.
+    void focusTaken(const QString& guide);
     // A key was met on the cursor's hole: the hole tells what it holds now,
     // with `said` (what the window says after the key played it, or
     // nothing), as a new focused object, since a screen reader speaks the
-    // focus only when it moves to another object.
+    // focus only when it moves to another object. Without the focus (a box
+    // the key opened has it), it is told when the board takes it back.
     void tellAgain(const QString& said);
 
 signals:
@@ -71,6 +72,7 @@ private:
     void takeCell(game::TCellIndex cell, game::TCellLook look, bool holesChanged);
     void raiseFromHole(game::TCellIndex cell, bool pegChanged, bool chosenChanged);
     void raiseFocus();
+    void forgetPlayed();
     void collectHoles();
 
     TMyImage2& image_;
@@ -78,10 +80,12 @@ private:
     std::array<game::TCellState, game::kCellCount> told_{};
     std::array<game::TCellLook, game::kCellCount> looks_{};
     std::vector<game::TCellIndex> holes_;
-    game::TCellIndex cursor_ = kFirstCursorHole;
+    const TBoardKeys& keys_;
     // What the window said after the last key that played the cursor's
     // hole; gone when the cursor moves or the board is drawn again.
     QString played_;
+    // Told while the board had not the focus: told when it takes it back.
+    bool toldAway_ = false;
 };
 
 } // namespace render

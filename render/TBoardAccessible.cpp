@@ -8,25 +8,13 @@
 #include <QAccessible>
 
 namespace render {
-namespace {
 
-QAccessibleInterface* boardAccessibleOf(const QString& key, QObject* object)
+QAccessibleInterface* TBoardAccessible::interfaceFor(const QString& key, QObject* object)
 {
     if (key != QLatin1String(TMyImage2::staticMetaObject.className()))
         return nullptr;
     auto* image = qobject_cast<TMyImage2*>(object);
     return image ? new TBoardAccessible(image) : nullptr;
-}
-
-} // namespace
-
-void TBoardAccessible::installFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(boardAccessibleOf);
-        return true;
-    }();
-    (void)installed;
 }
 
 TBoardAccessible::TBoardAccessible(TMyImage2* image) : QAccessibleWidget(image, QAccessible::Canvas) {}

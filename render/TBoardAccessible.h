@@ -18,11 +18,9 @@ class TBoardAccessible : public QAccessibleWidget {
 public:
     explicit TBoardAccessible(TMyImage2* image);
 
-    // Gives Qt this interface for every drawing surface. Qt keeps the first
-    // interface made for a widget, and a surface may be asked for one as
-    // soon as it is made: call this before. Once per run; later calls do
-    // nothing.
-    static void installFactory();
+    // This interface for a drawing surface, as Qt's factories are asked:
+    // by the class name Qt tries and the object; none for anything else.
+    static QAccessibleInterface* interfaceFor(const QString& key, QObject* object);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;

@@ -3,8 +3,8 @@
 #include "drawing/TMyImage.h"
 #include "game/CellGeometry.h"
 #include "render/CellPixels.h"
+#include "render/IBoardOwner.h"
 #include "render/TBoardAccessibility.h"
-#include "render/TBoardAccessible.h"
 #include "toolkit/widgets/TFocusFrame.h"
 
 #include <QEvent>
@@ -13,45 +13,59 @@
 namespace render {
 
 using game::TCellIndex;
-using game::TStepWay;
+using Kind = TKeyAnswer::Kind;
 
-TBoardView::TBoardView(QWidget* owner, const game::TBoardCells& board, const TColouringOptions& options,
-                       TSaidNow saidNow)
-    : board_(board), renderer_(board, options), saidNow_(std::move(saidNow))
+TBoardView::TBoardView(QWidget* owner, const game::TPegGame& game, const TColouringOptions& options,
+                       IBoardOwner& boardOwner)
+    : game_(game), owner_(boardOwner), renderer_(game.Board, options)
 {
-    // Qt keeps the first interface it makes for the surface.
-    TBoardAccessible::installFactory();
     image_ = new TMyImage(owner);
     setParent(image_);
-    access_ = new TBoardAccessibility(*image_, board);
+    access_ = new TBoardAccessibility(*image_, game.Board, keys_);
     frame_ = new toolkit::TFocusFrame(image_);
     // From Tab, Shift+Tab and a screen reader, never from a click.
     image_->setFocusPolicy(Qt::TabFocus);
     image_->installEventFilter(this);
     connect(access_, &TBoardAccessibility::focusAsked, this, [this](TCellIndex cell) {
-        moveCursor(cell);
+        keys_.setCursor(cell);
+        cursorMoved();
         image_->setFocus(Qt::OtherFocusReason);
     });
 }
 
-TCellIndex TBoardView::cursor() const
+bool TBoardView::hasFocus() const
 {
-    return access_->cursor();
+    return image_->hasFocus();
 }
 
 void TBoardView::DrawCell(TCellIndex I, game::TCellLook look)
 {
     renderer_.DrawCell(*image_, I, look);
+    keys_.boardChanged();
     access_->cellDrawn(I, look);
 }
 
 void TBoardView::RedrawBoard()
 {
     renderer_.RedrawBoard(*image_);
+    keys_.boardChanged();
     access_->boardRedrawn();
     // The zoom or the place of the board may have changed, or the hole
     // under the cursor gone.
     frameCursor();
+}
+
+void TBoardView::clickHole(TCellIndex cell)
+{
+    const game::TWorldPoint centre = game::cellCentre(cell);
+    int32_t x = 0, y = 0;
+    image_->WorldToPixel(centre.X, centre.Y, x, y);
+    image_->clickAt(x, y);
+}
+
+void TBoardView::tell(const QString& said)
+{
+    access_->tellAgain(said);
 }
 
 bool TBoardView::eventFilter(QObject* watched, QEvent* event)
@@ -67,7 +81,11 @@ bool TBoardView::eventFilter(QObject* watched, QEvent* event)
             frameCursor();
             // After Qt has told of the board's own focus, which follows
             // this event.
-            QMetaObject::invokeMethod(access_, &TBoardAccessibility::focusTaken, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                access_, [this] { access_->focusTaken(QString::fromUtf8(game::guideTextOf(game_.State))); },
+                Qt::QueuedConnection);
+        } else if (event->type() == QEvent::FocusOut) {
+            keys_.dropPending();
         }
     }
     return QObject::eventFilter(watched, event);
@@ -75,46 +93,29 @@ bool TBoardView::eventFilter(QObject* watched, QEvent* event)
 
 bool TBoardView::takeKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    // The keypad's keys come with the keypad modifier; any other modifier
-    // leaves the key to the window.
-    if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    switch (key) {
-    case Qt::Key_Up: step(TStepWay::Up); return true;
-    case Qt::Key_Left: step(TStepWay::Left); return true;
-    case Qt::Key_Right: step(TStepWay::Right); return true;
-    case Qt::Key_Down: step(TStepWay::Down); return true;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: playCursor(); return true;
-    default: return false;
+    const TKeyAnswer answer = keys_.press(key, modifiers);
+    switch (answer.kind) {
+    case Kind::NotMine: return false;
+    case Kind::Waiting: break;
+    case Kind::Moved: cursorMoved(); break;
+    case Kind::Retell: tell(QString()); break;
+    case Kind::Play:
+        owner_.playHoles(answer.clicks, answer.clickCount);
+        // A jump by Shift and an arrow took the cursor with the peg.
+        frameCursor();
+        break;
+    case Kind::Undo: owner_.undoFromBoard(); break;
+    case Kind::NewGame: owner_.newGameFromBoard(); break;
+    case Kind::Refuse: owner_.refuseKey(game::refusalText(answer.refusal, answer.named)); break;
+    case Kind::Tell: tell(QString::fromStdString(answer.text)); break;
     }
+    return true;
 }
 
-void TBoardView::step(TStepWay way)
+void TBoardView::cursorMoved()
 {
-    if (const auto to = game::holeToward(board_, cursor(), way))
-        moveCursor(*to);
-    else
-        // Nowhere to go: the hole is told again, so the key is not met by
-        // silence.
-        access_->tellAgain(QString());
-}
-
-void TBoardView::moveCursor(TCellIndex cell)
-{
-    access_->cursorMoved(cell);
+    access_->cursorMoved();
     frameCursor();
-}
-
-void TBoardView::playCursor()
-{
-    const game::TWorldPoint centre = game::cellCentre(cursor());
-    int32_t x = 0, y = 0;
-    image_->WorldToPixel(centre.X, centre.Y, x, y);
-    image_->clickAt(x, y);
-    // The surface goes only with the window, never inside a click.
-    access_->tellAgain(saidNow_ ? saidNow_() : QString());
 }
 
 void TBoardView::frameCursor()

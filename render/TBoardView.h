@@ -1,20 +1,18 @@
 #pragma once
-// The board as the window shows it: the drawing surface, made here with
-// its screen-reader face in place before anyone can ask for it; the one
-// path every drawing of a cell takes, which draws the pixels and tells the
-// screen reader's copy alike; and the keyboard: a cursor on one hole that
-// the arrows move, Space and Enter playing it as a click there, marked by
-// a frame over the picture while the board has the focus.
+// The board as the window shows it: the drawing surface with its
+// screen-reader copy; the one path every drawing of a cell takes, which
+// draws the pixels and tells the screen reader's copy alike; and the
+// keyboard, whose cursor is marked by a frame over the picture while the
+// board has the focus, and whose every key is carried out here or by the
+// window that holds the board.
 #include "game/BoardTypes.h"
-#include "game/HoleStep.h"
-#include "game/StartPositions.h"
+#include "game/TPegGame.h"
+#include "render/TBoardKeys.h"
 #include "render/TBoardRenderer.h"
 #include "render/TColouringOptions.h"
 
 #include <QObject>
 #include <QString>
-
-#include <functional>
 
 class TMyImage;
 
@@ -24,40 +22,44 @@ class TFocusFrame;
 
 namespace render {
 
+class IBoardOwner;
 class TBoardAccessibility;
 
 class TBoardView : public QObject {
     Q_OBJECT
 public:
-    // What the window says after a click, told with a key's result.
-    using TSaidNow = std::function<QString()>;
-
     // Makes the surface in `owner`, which owns it; this goes with it.
-    TBoardView(QWidget* owner, const game::TBoardCells& board, const TColouringOptions& options, TSaidNow saidNow);
+    TBoardView(QWidget* owner, const game::TPegGame& game, const TColouringOptions& options, IBoardOwner& boardOwner);
 
     TMyImage& image() const { return *image_; }
     // The hole under the keyboard cursor.
-    game::TCellIndex cursor() const;
+    game::TCellIndex cursor() const { return keys_.cursor(); }
+    bool hasFocus() const;
 
     void DrawCell(game::TCellIndex I, game::TCellLook look);
     void RedrawBoard();
+
+    // A click at the centre of the hole, as the mouse gives one.
+    void clickHole(game::TCellIndex cell);
+    // With the focus, the cursor's hole tells what it holds now and `said`,
+    // as a screen reader speaks a new focused object.
+    void tell(const QString& said);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool takeKey(int key, Qt::KeyboardModifiers modifiers);
-    void step(game::TStepWay way);
-    void moveCursor(game::TCellIndex cell);
-    void playCursor();
+    void cursorMoved();
     void frameCursor();
 
-    const game::TBoardCells& board_;
+    const game::TPegGame& game_;
+    IBoardOwner& owner_;
+    TBoardKeys keys_{game_};
     TMyImage* image_ = nullptr;
     TBoardRenderer renderer_;
     TBoardAccessibility* access_ = nullptr;
     toolkit::TFocusFrame* frame_ = nullptr;
-    TSaidNow saidNow_;
 };
 
 } // namespace render

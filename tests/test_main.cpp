@@ -2,7 +2,7 @@
 // 1920 by 1080 screen at 96 dpi, so GUI tests need no display; with the
 // program's default font and the controls' accessible interfaces, as the
 // program starts.
-#include "toolkit/accessibility/TAccessibleFactory.h"
+#include "app/AccessibleFactory.h"
 #include "toolkit/application/TApplication.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PEG_TEST_SCREEN_CONFIG);
     QApplication app(argc, argv);
     toolkit::TApplication::useDefaultFont();
-    toolkit::TAccessibleFactory::install();
+    app::installAccessibleFactory();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include "toolkit/accessibility/TLabelAccessible.h"
 #include "toolkit/widgets/TMemo.h"
 #include "toolkit/accessibility/TMemoAccessible.h"
+#include "toolkit/accessibility/TNotice.h"
 #include "toolkit/widgets/TPanel.h"
 #include "toolkit/accessibility/TPanelAccessible.h"
 #include "toolkit/widgets/TRadioGroup.h"
@@ -27,9 +28,11 @@ bool is(const QString& key)
     return key == QLatin1String(T::staticMetaObject.className());
 }
 
+QAccessible::InterfaceFactory programsOwnFactory = nullptr;
+
 // Qt asks once per class, from the object's own class up to QObject, and
 // keeps the first answer; whatever is not ours gets Qt's interface.
-QAccessibleInterface* accessibleOf(const QString& key, QObject* object)
+QAccessibleInterface* controlAccessibleOf(const QString& key, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -48,16 +51,26 @@ QAccessibleInterface* accessibleOf(const QString& key, QObject* object)
         return new TMemoAccessible(static_cast<TMemo*>(w));
     if (is<TCheckListBox>(key))
         return new TCheckListBoxAccessible(static_cast<TCheckListBox*>(w));
+    if (is<TNotice>(key))
+        return new QAccessibleWidget(w, QAccessible::Notification);
     if (is<QLabel>(key) && qobject_cast<TPanel*>(w->parentWidget()))
         return new TLabelAccessible(static_cast<QLabel*>(w));
     return nullptr;
 }
 
+QAccessibleInterface* accessibleOf(const QString& key, QObject* object)
+{
+    if (QAccessibleInterface* control = controlAccessibleOf(key, object))
+        return control;
+    return programsOwnFactory ? programsOwnFactory(key, object) : nullptr;
+}
+
 } // namespace
 
-void TAccessibleFactory::install()
+void TAccessibleFactory::install(QAccessible::InterfaceFactory programsOwn)
 {
-    static const bool installed = [] {
+    static const bool installed = [programsOwn] {
+        programsOwnFactory = programsOwn;
         QAccessible::installFactory(accessibleOf);
         return true;
     }();
