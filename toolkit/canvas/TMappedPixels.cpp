@@ -1,7 +1,5 @@
 #include "toolkit/canvas/TMappedPixels.h"
 
-#include <limits>
-
 #include <sys/mman.h>
 
 namespace toolkit {
@@ -11,7 +9,7 @@ bool TMappedPixels::allocate(size_t count)
     release();
     if (count == 0)
         return true;
-    if (count > std::numeric_limits<size_t>::max() / sizeof(uint32_t))
+    if (count > kMostPixels)
         return false;
     const size_t bytes = count * sizeof(uint32_t);
     int flags = MAP_PRIVATE | MAP_ANONYMOUS;

@@ -32,9 +32,21 @@ TEST(TMappedPixels, NothingOrMoreThanTheSystemCanGiveHoldsNothing)
     EXPECT_TRUE(pixels.allocate(0));
     EXPECT_EQ(pixels.data(), nullptr);
 
-    ASSERT_TRUE(pixels.allocate(16));
-    EXPECT_FALSE(pixels.allocate(std::numeric_limits<size_t>::max() / 2));
-    EXPECT_EQ(pixels.data(), nullptr);
-    EXPECT_FALSE(pixels.allocate(std::numeric_limits<size_t>::max() / 8));
-    EXPECT_EQ(pixels.data(), nullptr);
+    // Counts that no address space of this machine's width can hold, each
+    // refused before anything is mapped, so none costs memory to try.
+    constexpr size_t most = std::numeric_limits<size_t>::max();
+    const struct {
+        const char* what;
+        size_t count;
+    } tooMany[] = {
+        {"more bytes than size_t counts", most},
+        {"bytes that wrap round to four", most / sizeof(uint32_t) + 2},
+        {"half the address space in pixels", most / 2},
+        {"one pixel more than half the address space holds", TMappedPixels::kMostPixels + 1},
+    };
+    for (const auto& c : tooMany) {
+        ASSERT_TRUE(pixels.allocate(16));
+        EXPECT_FALSE(pixels.allocate(c.count)) << c.what;
+        EXPECT_EQ(pixels.data(), nullptr) << c.what;
+    }
 }
