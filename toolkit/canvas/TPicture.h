@@ -13,13 +13,13 @@
 // where that costs at most half a row, so that the part a window shows
 // takes no page beside it.
 #include "toolkit/canvas/Colors.h"
+#include "toolkit/canvas/TPixelPages.h"
 
 #include <QImage>
 #include <QRect>
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace toolkit {
 
@@ -35,8 +35,7 @@ public:
         qsizetype stride = 0; // bytes per row
         int width = 0;
         int height = 0;
-        TPicture* pages = nullptr; // null when every page is held for good
-        int pageShift = 0;         // the size of those pages, 1 << pageShift bytes
+        TPixelPages* pages = nullptr; // null when every page is held for good
 
         uint32_t* row(int64_t y) const { return reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(y) * stride); }
         bool contains(int64_t x, int64_t y) const { return x >= 0 && x < width && y >= 0 && y < height; }
@@ -46,27 +45,13 @@ public:
         void hold(int y, int from, int to) const
         {
             if (pages != nullptr)
-                pages->holdRow(y, from, to);
+                pages->holdRow(bits, y, from, to);
         }
         // The end of the page that column x of row y lies in, or limit if
         // that comes first.
-        int pageEnd(int y, int x, int limit) const
-        {
-            if (pages == nullptr)
-                return limit;
-            const qsizetype rowStart = qsizetype{y} * stride;
-            const qsizetype end = (((rowStart + qsizetype{x} * 4) >> pageShift) + 1) << pageShift;
-            return static_cast<int>(std::min<qsizetype>(limit, (end - rowStart) / 4));
-        }
+        int pageEnd(int y, int x, int limit) const { return pages == nullptr ? limit : pages->pageEnd(y, x, limit); }
         // The start of that page, or low if that comes later.
-        int pageStart(int y, int x, int low) const
-        {
-            if (pages == nullptr)
-                return low;
-            const qsizetype rowStart = qsizetype{y} * stride;
-            const qsizetype start = ((rowStart + qsizetype{x} * 4) >> pageShift) << pageShift;
-            return static_cast<int>(std::max<qsizetype>(low, (start - rowStart) / 4));
-        }
+        int pageStart(int y, int x, int low) const { return pages == nullptr ? low : pages->pageStart(y, x, low); }
     };
 
     TPicture() = default;
@@ -121,37 +106,19 @@ public:
     QRect drawnBox() const { return drawn_; }
 
     // Whether the picture lives in pages of its own that it may give back.
-    bool paged() const { return !pages_.empty(); }
+    bool paged() const { return pages_.paged(); }
     // How many of the system's pages hold pixels: all of them unless the
     // picture is paged.
     size_t heldPages() const;
 
 private:
-    enum : uint8_t { kHeld = 1, kShown = 2 };
-
     void take(QImage image, int pageShift);
     // Holds every page that `box` touches, clipped to the picture.
     void hold(const QRect& box) const;
-    void holdRow(int y, int from, int to) const;
-    // Maps long runs of the pages not held in `box` (on the picture) ahead.
-    void populate(const QRect& box) const;
-    // The pages that columns [from, to) of row y lie in: [first, last].
-    void pagesOf(int y, int from, int to, size_t& first, size_t& last) const;
-    // Page p filled with the background and held.
-    void takePage(size_t p) const;
-    uint32_t* pixelAt(qsizetype offset) const;
-    // Gives back `count` pages from p on, in one piece.
-    void giveBack(size_t p, size_t count);
-    void clearPaged(uint32_t rgb32);
-    // Fills what page p holds of `box` with rgb32.
-    void fillPage(size_t p, const QRect& box, uint32_t rgb32);
+    // The pixels, ours to write once ownPixels() has made them so, also from
+    // a const reader that takes a page.
+    uchar* pixels() const { return const_cast<uchar*>(image_.constBits()); }
     void copyInto(TPicture& grown) const;
-    // The rows' page bounds, for reading: no pixels, and nothing to hold.
-    TRows pageView() const;
-    // The size of the picture's pages in bytes, 0 when not paged.
-    qsizetype pageSize() const { return pageShift_ > 0 ? qsizetype{1} << pageShift_ : 0; }
-    // Whether column x of row y is in a held page (always, unpaged).
-    bool held(int y, int x) const;
     // Makes the pixels this picture's alone before any are written.
     void ownPixels() const;
 
@@ -162,12 +129,10 @@ private:
     QRect drawn_;
     int width_ = 0;
     int height_ = 0;
-    // The pages' states in the order of their addresses, when the picture
-    // lives in pages of its own; empty otherwise. Taking a page changes no
-    // pixel anyone sees, so readers that hold what they read stay const.
-    mutable std::vector<uint8_t> pages_;
-    mutable size_t unheld_ = 0;
-    mutable int pageShift_ = 0; // pages of 1 << pageShift_ bytes; 0 when not paged
+    // Which pages hold pixels, when the picture lives in pages of its own.
+    // Taking a page changes no pixel anyone sees, so readers that hold what
+    // they read stay const.
+    mutable TPixelPages pages_;
 };
 
 } // namespace toolkit
