@@ -2,8 +2,8 @@
 # The everyday check after a change: installs what building and testing
 # need, builds, and runs the whole suite, the tests on a virtual X server
 # included. It installs no package built here and no other game; the
-# longer checks (sanitizers, fuzzer, Debian package, arm64) are commands of
-# their own, listed in the README, and CI runs them all.
+# longer checks (sanitizers, fuzzer, Debian package, arm64, i386) are
+# commands of their own, listed in the README, and CI runs them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the program and its tests for i386 with Debian's multiarch
+# packages and runs the whole suite on Qt's offscreen platform. The x86-64
+# kernel runs 32-bit programs without an emulator, so this is the cheap way
+# to see what a 32-bit size_t, long or pointer changes. It adds the i386
+# architecture to this machine's dpkg, which is why the everyday test
+# command leaves it to this script.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=${BUILD_DIR:-build-i386}
+
+packages=(
+  cmake ninja-build pkg-config crossbuild-essential-i386
+  # The build machine's Qt runs moc and rcc for the target's.
+  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev:i386 libgtest-dev:i386 libgmock-dev:i386 libbenchmark-dev:i386
+  libfontconfig-dev:i386 libxcb1-dev:i386
+  qt6-base-private-dev:i386 libcanberra-dev:i386
+  # The suite draws and measures Japanese text.
+  fonts-ipafont-gothic
+)
+start=$SECONDS
+source scripts/lib/install-packages.sh
+install_missing_packages --foreign-arch i386 "${packages[@]}"
+echo "i386: packages ready after $((SECONDS - start)) s"
+
+# The fuzzer is a build-machine tool (clang's libFuzzer): not built here.
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/i686-linux-gnu.cmake -DPEG_BUILD_FUZZ=OFF
+start=$SECONDS
+cmake --build "$build_dir" -j"$(nproc)"
+echo "i386: built in $((SECONDS - start)) s"
+start=$SECONDS
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"
+echo "i386: the suite ran in $((SECONDS - start)) s"
