@@ -2,6 +2,8 @@
 
 #include "toolkit/canvas/PixelColor.h"
 
+#include <QtNumeric>
+
 #include <algorithm>
 #include <bit>
 #include <memory>
@@ -13,7 +15,7 @@ namespace toolkit {
 namespace {
 
 // From this size on a picture's pixels get memory of their own.
-constexpr size_t kMapFrom = size_t{1} << 20;
+constexpr qsizetype kMapFrom = qsizetype{1} << 20;
 
 struct Mapping {
     void* address;
@@ -46,33 +48,42 @@ struct NewPixels {
 
 NewPixels newRgb32(int width, int height)
 {
-    const size_t rowBytes = size_t(width) * 4;
+    // Counted in qsizetype, as QImage counts them, and checked before the
+    // system is asked for any: on a 32-bit machine a count that wrapped
+    // round would be one it can map, smaller than the rows need.
+    qsizetype rowBytes = 0;
+    qsizetype plainBytes = 0;
+    if (qMulOverflow(qsizetype{width}, qsizetype{4}, &rowBytes) || qMulOverflow(rowBytes, qsizetype{height}, &plainBytes))
+        return {}; // larger than any picture can be: none
     const size_t page = pageBytes();
-    const bool large = rowBytes * size_t(height) >= kMapFrom;
+    const auto pageSize = static_cast<qsizetype>(page);
     // Rows padded to whole pages where that costs at most half a row: then
     // the columns a window shows of each row take pages of their own.
-    const size_t paddedStride = (rowBytes + page - 1) / page * page;
-    const size_t stride = paddedStride - rowBytes <= rowBytes / 2 ? paddedStride : rowBytes;
-    const size_t bytes = stride * size_t(height);
+    const qsizetype padding = (pageSize - rowBytes % pageSize) % pageSize;
+    qsizetype stride = rowBytes;
+    if (padding <= rowBytes / 2 && qAddOverflow(rowBytes, padding, &stride))
+        stride = rowBytes;
+    qsizetype bytes = 0;
+    const bool large = plainBytes >= kMapFrom && !qMulOverflow(stride, qsizetype{height}, &bytes);
     if (large && std::has_single_bit(page) && page >= 4) {
-        void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* address = mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (address != MAP_FAILED) {
             // The image owns the mapping once it stands; until then, and if
             // anything on the way throws, the mapping is undone here.
             std::unique_ptr<Mapping> mapping;
             try {
-                mapping = std::make_unique<Mapping>(Mapping{address, bytes});
-                QImage image(static_cast<uchar*>(address), width, height, static_cast<qsizetype>(stride),
+                mapping = std::make_unique<Mapping>(Mapping{address, size_t(bytes)});
+                QImage image(static_cast<uchar*>(address), width, height, stride,
                              QImage::Format_RGB32, &unmap, mapping.get());
                 if (!image.isNull()) {
                     mapping.release();
                     return {std::move(image), pageShift(page)};
                 }
             } catch (...) {
-                munmap(address, bytes);
+                munmap(address, size_t(bytes));
                 throw;
             }
-            munmap(address, bytes);
+            munmap(address, size_t(bytes));
         }
     }
     // Small, or no memory to map: Qt's own allocation.
