@@ -8,11 +8,16 @@
 namespace toolkit {
 namespace {
 
-// Yellow over a black edge: seen on the white holes, on the olive board and
-// on every colouring.
-constexpr int kOuter = 3;
-const QColor kOuterColour = toQColor(clYellow);
-const QColor kInnerColour = toQColor(clBlack);
+// Two colours, so that one of them stands out from whatever lies beneath.
+// The yellow, 3 pixels wide, lies on the 3-pixel black grid line and
+// turns it 19 to 1 brighter; a pixel's shift either way still leaves 2 of
+// them there. Yellow beside the white holes and the light tints is barely
+// seen (1.07 to 1), so a black edge of 2 pixels runs along both sides of
+// it, over the holes, the tints and the olive board, each at least 4 to 1.
+constexpr int kYellow = 3;
+constexpr int kEdge = TFocusFrame::kReach - kYellow / 2;
+const QColor kYellowColour = toQColor(clYellow);
+const QColor kEdgeColour = toQColor(clBlack);
 
 } // namespace
 
@@ -27,7 +32,8 @@ TFocusFrame::TFocusFrame(QWidget* owner) : QWidget(owner)
 
 void TFocusFrame::frame(const QRect& square)
 {
-    const QRect around = square.adjusted(-kReach, -kReach, kReach, kReach);
+    const QRect around(square.x() - kReach, square.y() - kReach, square.width() + 2 * kReach + 1,
+                       square.height() + 2 * kReach + 1);
     if (around != geometry())
         setGeometry(around);
 }
@@ -54,8 +60,8 @@ void TFocusFrame::paintEvent(QPaintEvent*)
         painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), colour);
         painter.fillRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()), colour);
     };
-    ring(all, kOuter, kOuterColour);
-    ring(all.adjusted(kOuter, kOuter, -kOuter, -kOuter), 1, kInnerColour);
+    ring(all, 2 * kReach + 1, kEdgeColour);
+    ring(all.adjusted(kEdge, kEdge, -kEdge, -kEdge), kYellow, kYellowColour);
 }
 
 } // namespace toolkit

@@ -12,11 +12,13 @@ class TFocusFrame : public QWidget {
 public:
     explicit TFocusFrame(QWidget* owner);
 
-    // Frames `square` (in the owner's pixels) from just outside it.
+    // Frames `square` (in the owner's pixels) along its edge lines: the
+    // columns x and x + width, the rows y and y + height, where a grid
+    // line drawn round the square is centred.
     void frame(const QRect& square);
 
-    // How far the frame reaches beyond the square it frames.
-    static constexpr int kReach = 4;
+    // How far the frame reaches each way from an edge line.
+    static constexpr int kReach = 3;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
