@@ -198,13 +198,14 @@ TEST(PixelPages, ACopyTakesJustTheHeldPages)
         SCOPED_TRACE(layout.name);
         Memory from(layout);
         Memory to(layout);
+        std::fill_n(to.pixels.data(), size_t(layout.stride / 4) * kHeight, 0u);
         const QRect box(layout.width / 2, 2, 1, 3);
         from.pages.hold(from.bits(), box);
         from.at(layout.width / 2, 3) = 0xFF0000FFu;
         from.pages.copyHeld(from.bits(), to.bits());
         const std::set<size_t> held = from.pagesOf(box);
         for (size_t p = 0; p < from.pageCount(); ++p)
-            EXPECT_EQ(to.pageIs(p, kUntouched), held.count(p) == 0) << "page " << p;
+            EXPECT_EQ(to.pageIs(p, 0u), held.count(p) == 0) << "page " << p;
         EXPECT_EQ(to.at(layout.width / 2, 3), 0xFF0000FFu);
         EXPECT_EQ(to.at(layout.width / 2, 2), kBackground);
     }
