@@ -2,20 +2,10 @@
 # (crossbuild-essential-arm64 and the :arm64 development packages). The test
 # programs run under qemu-user, so test discovery and ctest work as on the
 # build machine: scripts/test-arm64.sh drives it.
-set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(PEG_TARGET_TRIPLET aarch64-linux-gnu)
-
-set(CMAKE_C_COMPILER ${PEG_TARGET_TRIPLET}-gcc)
-set(CMAKE_CXX_COMPILER ${PEG_TARGET_TRIPLET}-g++)
-set(PKG_CONFIG_EXECUTABLE ${PEG_TARGET_TRIPLET}-pkg-config CACHE FILEPATH "pkg-config for the target")
-
-# The target's libraries sit beside the build machine's, in /usr/lib/<triplet>.
-set(CMAKE_LIBRARY_ARCHITECTURE ${PEG_TARGET_TRIPLET})
-
-# Qt's code generators (moc, rcc) come from the build machine's Qt.
-set(QT_HOST_PATH /usr)
-set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+set(PEG_MULTIARCH aarch64-linux-gnu)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianMultiarch.cmake)
 
 # The programs run under qemu-user with the target's own dynamic loader,
 # /lib/ld-linux-aarch64.so.1 from libc6:arm64, the same build as the libc.so.6

@@ -8,8 +8,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_dir=${BUILD_DIR:-build-i386}
-
 packages=(
   cmake ninja-build pkg-config crossbuild-essential-i386
   # The build machine's Qt runs moc and rcc for the target's.
@@ -20,17 +18,5 @@ packages=(
   # The suite draws and measures Japanese text.
   fonts-ipafont-gothic
 )
-start=$SECONDS
-source scripts/lib/install-packages.sh
-install_missing_packages --foreign-arch i386 "${packages[@]}"
-echo "i386: packages ready after $((SECONDS - start)) s"
-
-# The fuzzer is a build-machine tool (clang's libFuzzer): not built here.
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/i686-linux-gnu.cmake -DPEG_BUILD_FUZZ=OFF
-start=$SECONDS
-cmake --build "$build_dir" -j"$(nproc)"
-echo "i386: built in $((SECONDS - start)) s"
-start=$SECONDS
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"
-echo "i386: the suite ran in $((SECONDS - start)) s"
+source scripts/lib/multiarch-suite.sh
+multiarch_suite i386 cmake/i686-linux-gnu.cmake "${BUILD_DIR:-build-i386}" "${packages[@]}"
