@@ -124,6 +124,21 @@ void TCheckListBox::focusInEvent(QFocusEvent* event)
     QListWidget::focusInEvent(event);
     if (hadNone && currentRow() >= 0)
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    // Qt tells of the list's own focus after this event; the current item
+    // is told after that, so a screen reader names the item that Space
+    // would flip and then hears each flip on it. (Qt itself tells a move
+    // of the current item.)
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, [this] { tellCurrentItemFocused(); }, Qt::QueuedConnection);
+}
+
+void TCheckListBox::tellCurrentItemFocused()
+{
+    if (!hasFocus() || currentRow() < 0 || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(currentRow());
+    QAccessible::updateAccessibility(&focused);
 }
 
 void TCheckListBox::raiseClick()

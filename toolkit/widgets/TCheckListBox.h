@@ -5,7 +5,7 @@
 // for that item; the list never changes a check mark by itself, so the
 // owner's handler decides (the colouring options flip the current item's
 // mark there). To a screen reader the items are check boxes, and toggling
-// one is a click on it.
+// one is a click on it; the list taking the focus names its current item.
 #include "toolkit/canvas/Colors.h"
 
 #include <QListWidget>
@@ -49,6 +49,7 @@ protected:
 
 private:
     void raiseClick();
+    void tellCurrentItemFocused();
 
     int itemHeight_ = 0;
     std::function<void()> onClick_;

@@ -1,6 +1,8 @@
 #include "toolkit/widgets/TCheckListBox.h"
 
-#include <QCoreApplication>
+#include "app/AccessibleEventLog.h"
+
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -103,6 +105,42 @@ TEST_F(CheckListFixture, SpaceFlipsTheCurrentItemThroughTheHandler)
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(list.isChecked(1));
     EXPECT_EQ(list.currentItem(), 1);
+}
+
+// A screen reader hears the list's own focus and then the item that Space
+// would flip, so each flip is told on the item it has just named.
+TEST_F(CheckListFixture, TakingTheFocusNamesTheCurrentItemAndEachFlipIsToldOnIt)
+{
+    list.setCurrentItem(1);
+    QApplication::setActiveWindow(&list);
+    list.clearFocus();
+    AccessibleEventLog log;
+    list.setFocus();
+    QCoreApplication::processEvents(); // Qt tells of the list's own focus late
+    const auto focused = log.of(QAccessible::Focus, &list);
+    ASSERT_FALSE(focused.empty());
+    EXPECT_EQ(focused.back().child, 1) << "the last focus told is the current item's";
+    EXPECT_EQ(focused.back().name, QStringLiteral("マス左下がり"));
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(&list)->child(1);
+    EXPECT_TRUE(item->state().focused);
+
+    for (const bool checkedAfter : {true, false}) {
+        log.clear();
+        QTest::keyClick(&list, Qt::Key_Space);
+        const auto told = log.of(QAccessible::StateChanged, &list);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].child, 1);
+        EXPECT_TRUE(told[0].changed.checked);
+        EXPECT_EQ(item->state().checked, checkedAfter);
+    }
+
+    // A move names the new item (Qt tells it), which the move also flips.
+    log.clear();
+    QTest::keyClick(&list, Qt::Key_Down);
+    const auto moved = log.of(QAccessible::Focus, &list);
+    ASSERT_FALSE(moved.empty());
+    EXPECT_EQ(moved.back().child, 2);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&list)->child(2)->state().checked);
 }
 
 } // namespace
