@@ -88,12 +88,21 @@ void TBoardAccessibility::cursorMoved()
 
 void TBoardAccessibility::focusTaken(const QString& guide)
 {
-    // Words told while a box the board's key opened had the focus are told
-    // now, in place of the guide.
+    // Words told since the focus came back (a box the key opened gave it
+    // back before the key was done) were told with it: nothing to add.
+    if (!played_.isEmpty() && !toldAway_)
+        return;
+    // Words told while the box had the focus are told now, in place of the
+    // guide.
     if (!toldAway_)
         played_ = guide;
     toldAway_ = false;
     raiseFocus();
+}
+
+void TBoardAccessibility::focusLost()
+{
+    forgetPlayed();
 }
 
 void TBoardAccessibility::tellAgain(const QString& said)

@@ -55,6 +55,8 @@ public:
     // The board took the focus: the cursor's hole is the focused object,
     // and says `guide` after what it holds, once.
     void focusTaken(const QString& guide);
+    // What was told on the board is old news once the focus has gone.
+    void focusLost();
     // A key was met on the cursor's hole: the hole tells what it holds now,
     // with `said` (what the window says after the key played it, or
     // nothing), as a new focused object, since a screen reader speaks the

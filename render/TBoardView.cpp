@@ -86,6 +86,7 @@ bool TBoardView::eventFilter(QObject* watched, QEvent* event)
                 Qt::QueuedConnection);
         } else if (event->type() == QEvent::FocusOut) {
             keys_.dropPending();
+            access_->focusLost();
         }
     }
     return QObject::eventFilter(watched, event);

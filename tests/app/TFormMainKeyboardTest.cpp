@@ -319,15 +319,15 @@ TEST_F(Keyboard, TheFocusFrameMarksTheCursorOverThePictureOnlyWhileTheBoardHasTh
     EXPECT_TRUE(framesCell(54));
     EXPECT_EQ(board()->picture(), before) << "drawn over the picture, never into it";
 
-    // What the player sees there: the frame's yellow beside the cell.
+    // What the player sees there: the frame's yellow over the cell's edge.
     QImage shown = board()->grab().toImage();
     const QRect square = frame->geometry();
-    EXPECT_EQ(shown.pixelColor(square.left() + 1, square.center().y()), QColor(Qt::yellow));
+    EXPECT_EQ(shown.pixelColor(square.left() + toolkit::TFocusFrame::kReach, square.center().y()), QColor(Qt::yellow));
     press(Qt::Key_Tab);
     EXPECT_FALSE(frame->isVisible());
     shown = board()->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(square.left() + 1, square.center().y()).rgb(),
-              board()->picture().pixelColor(square.left() + 1, square.center().y()).rgb());
+    EXPECT_EQ(shown.pixelColor(square.left() + toolkit::TFocusFrame::kReach, square.center().y()).rgb(),
+              board()->picture().pixelColor(square.left() + toolkit::TFocusFrame::kReach, square.center().y()).rgb());
 }
 
 } // namespace
