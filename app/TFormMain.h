@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class TMyImage;
