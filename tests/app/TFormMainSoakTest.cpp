@@ -1,8 +1,11 @@
 // Thousands of random but repeatable events on the real main window: clicks,
 // presses and releases anywhere on it and past its edges, drags, resizes
 // from tiny to the whole screen, colouring and start-position changes,
-// start, undo and keys, with every box closed as it opens. After each event
-// the game must be whole and the picture must show the board as it is.
+// start, undo and keys, with every box closed as it opens; and the board's
+// own keys with the focus brought there by Tab: digits to a hole, Shift and
+// an arrow, Escape, Ctrl+Z, Ctrl+N and the question keys, each held to what
+// it must have done. After each event the game must be whole, the picture
+// must show the board as it is, and the focus frame must mark the cursor.
 //
 // PEG_SOAK_EVENTS sets the number of events (a long run prints the resident
 // memory at its start and end), PEG_SOAK_SEED the seed.
@@ -12,13 +15,16 @@
 #include "game/AcceptedClicks.h"
 #include "game/Solvable.h"
 #include "drawing/MyImageU.h"
+#include "render/CellPixels.h"
 #include "toolkit/application/TApplication.h"
 #include "toolkit/widgets/TCheckListBox.h"
 #include "toolkit/widgets/TMemo.h"
 #include "toolkit/widgets/TPanel.h"
 #include "toolkit/widgets/TRadioGroup.h"
 #include "toolkit/canvas/HatchPattern.h"
+#include "toolkit/widgets/TFocusFrame.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -230,7 +236,7 @@ protected:
     std::string randomEvent()
     {
         const int kind = randomInt(1, 100);
-        if (kind <= 55) {
+        if (kind <= 50) {
             const int cell = cellToClick();
             QPoint p = cellCentre(cell);
             if (chance(30)) // anywhere in the cell, borders included
@@ -239,7 +245,7 @@ protected:
             click(surfaceToWindow(p));
             return "click on cell " + std::to_string(cell);
         }
-        if (kind <= 67) {
+        if (kind <= 62) {
             // A press, a wander, a release: on the window or far past it.
             const Qt::MouseButton button = chance(80) ? Qt::LeftButton : chance(50) ? Qt::RightButton : Qt::MiddleButton;
             QPoint from = chance(50) ? surfaceToWindow({randomInt(0, controls().Image->width()), randomInt(0, controls().Image->height())})
@@ -260,33 +266,33 @@ protected:
             return "press at (" + std::to_string(from.x()) + "," + std::to_string(from.y()) + "), release at ("
                 + std::to_string(to.x()) + "," + std::to_string(to.y()) + ")";
         }
-        if (kind <= 69) {
+        if (kind <= 64) {
             const auto items = controls().RadioGroupGoal->findChildren<QRadioButton*>();
             const int i = randomInt(0, static_cast<int>(items.size()) - 1);
             click(centreOf(items[i]));
             return "start position " + std::to_string(i);
         }
-        if (kind <= 74) {
+        if (kind <= 69) {
             const int i = randomInt(0, 2);
             const QWidget* view = controls().CheckListBoxIro->viewport();
             const QRect r = controls().CheckListBoxIro->visualItemRect(controls().CheckListBoxIro->item(i));
             click(view->mapTo(&form, r.center()));
             return "colouring " + std::to_string(i);
         }
-        if (kind <= 75) {
+        if (kind <= 70) {
             click(centreOf(controls().ButtonStart));
             return "start";
         }
-        if (kind <= 81) {
+        if (kind <= 76) {
             click(centreOf(controls().ButtonUndo));
             return "undo";
         }
-        if (kind <= 83) {
+        if (kind <= 78) {
             for (int i = 0; i < 36 && controls().ButtonUndo->isEnabled(); ++i)
                 click(centreOf(controls().ButtonUndo));
             return "undo all";
         }
-        if (kind <= 90) {
+        if (kind <= 85) {
             const int choice = randomInt(1, 10);
             QSize size = choice <= 2 ? QSize(randomInt(1, 40), randomInt(1, 40))
                 : choice <= 4        ? QSize(1920, 1080)
@@ -311,6 +317,8 @@ protected:
             }
             return "resize to " + std::to_string(size.width()) + "x" + std::to_string(size.height());
         }
+        if (kind > 92)
+            return boardKey();
         // Keys go to whichever control has the focus. In the record box
         // only those that do not edit it: the box is the player's to type in.
         static constexpr Qt::Key anyKeys[] = {Qt::Key_Space, Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,
@@ -324,6 +332,224 @@ protected:
                                  : anyKeys[randomInt(0, static_cast<int>(std::size(anyKeys)) - 1)];
         QTest::keyClick(window(), key);
         return "key " + std::to_string(key);
+    }
+
+    bool boardHasFocus() const { return form.focusWidget() == controls().Image && controls().Image->hasFocus(); }
+
+    // The hole the keyboard cursor stands on, as a screen reader finds it
+    // while the board has the focus; -1 without.
+    int cursor() const
+    {
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(controls().Image);
+        QAccessibleInterface* hole = board ? board->focusChild() : nullptr;
+        return hole ? hole->text(QAccessible::Name).toInt() : -1;
+    }
+
+    // What a key on the board must have done to the game, the cursor and
+    // the beeps; checked after it with the rest.
+    struct KeyDemand {
+        enum class Change : uint8_t { None, Jump, Undo, NewGame, LetGo };
+        Change change = Change::None;
+        // Where the cursor stands after the key.
+        int cursor = -1;
+        // A refusal beeps, and so does letting a chosen peg go, as the
+        // click on it does.
+        int beepsAdded = 0;
+        // The jump made, or the one taken back.
+        game::TMoveRec move;
+        // The game and the beeps before the key.
+        game::TBoardCells board;
+        TPlayState state = TPlayState::stGameOver;
+        int moves = 0;
+        int selected = 0;
+        int beeps = 0;
+    };
+
+    KeyDemand demandNow(KeyDemand::Change change = KeyDemand::Change::None)
+    {
+        KeyDemand d;
+        d.change = change;
+        d.cursor = cursor();
+        d.board = form.Game.Board;
+        d.state = form.Game.State;
+        d.moves = form.Game.MoveCount;
+        d.selected = form.Game.Selected;
+        d.beeps = beeps;
+        return d;
+    }
+    // A key that must beep and change nothing.
+    KeyDemand refusedNow()
+    {
+        KeyDemand d = demandNow();
+        d.beepsAdded = 1;
+        return d;
+    }
+
+    // The board after the peg on `from` jumps to `to`.
+    static game::TBoardCells jumped(game::TBoardCells board, int from, int to)
+    {
+        board[from] = board[(from + to) / 2] = TCellState::csEmpty;
+        board[to] = TCellState::csPeg;
+        return board;
+    }
+
+    static constexpr std::pair<Qt::Key, int> kArrows[] = {
+        {Qt::Key_Up, -10}, {Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Down, 10}};
+
+    void typeDigit(int digit, Qt::KeyboardModifiers keypad)
+    {
+        QTest::keyClick(window(), static_cast<Qt::Key>(Qt::Key_0 + digit), keypad);
+    }
+
+    // One of the board's own keys, with the focus brought to the board by
+    // Tab first where it is elsewhere.
+    std::string boardKey()
+    {
+        std::string what;
+        // The offscreen platform does not always give the window back its
+        // activation when a box or a menu over it closes, as a desktop
+        // does; without it no widget has the focus.
+        if (!form.isActiveWindow()) {
+            form.activateWindow();
+            what += "window activated, ";
+        }
+        for (int i = 0; i < 12 && !boardHasFocus(); ++i) {
+            QTest::keyClick(window(), Qt::Key_Tab);
+            what += "Tab, ";
+        }
+        if (!boardHasFocus()) {
+            tabMissedBoard = true;
+            const QWidget* f = form.focusWidget();
+            return what + "not the board but " + (f ? f->metaObject()->className() : "nothing");
+        }
+        const Qt::KeyboardModifiers keypad = chance(50) ? Qt::KeypadModifier : Qt::NoModifier;
+        const int kind = randomInt(1, 100);
+        // A first digit and then another key: the digit waits no more, and
+        // the key acts as itself.
+        if (kind > 30 && chance(5)) {
+            typeDigit(randomInt(0, 9), keypad);
+            what += "a lone digit, then ";
+        }
+        if (kind <= 30) {
+            // Mostly a hole the rules would take now, now and then a number
+            // that names no hole.
+            const int hole = chance(70) ? cellToClick() : randomInt(0, 99);
+            const bool isHole = hole < game::kCellCount && form.Game.Board[hole] != TCellState::csOutside;
+            demand = isHole ? demandNow() : refusedNow();
+            if (isHole)
+                demand->cursor = hole;
+            typeDigit(hole / 10, keypad);
+            typeDigit(hole % 10, keypad);
+            return what + "digits " + std::to_string(hole) + (keypad ? " on the keypad" : "");
+        }
+        if (kind <= 60) {
+            // Mostly a way the cursor's peg can jump, if any.
+            const int at = cursor();
+            std::vector<std::pair<Qt::Key, int>> ways(std::begin(kArrows), std::end(kArrows));
+            if (chance(60))
+                std::erase_if(ways, [&](const auto& way) { return !form.Game.CanJump(at, way.second); });
+            if (ways.empty())
+                ways.assign(std::begin(kArrows), std::end(kArrows));
+            const auto [key, dir] = ways[static_cast<size_t>(randomInt(0, static_cast<int>(ways.size()) - 1))];
+            const bool jumps = form.Game.State == TPlayState::stSelectPeg && form.Game.Board[at] == TCellState::csPeg
+                && form.Game.CanJump(at, dir);
+            demand = jumps ? demandNow(KeyDemand::Change::Jump) : refusedNow();
+            if (jumps) {
+                demand->move = {static_cast<game::TCellIndex>(at), static_cast<game::TCellIndex>(at + 2 * dir)};
+                demand->cursor = at + 2 * dir;
+            }
+            QTest::keyClick(window(), key, Qt::ShiftModifier);
+            return what + "Shift+arrow " + std::to_string(dir) + " from " + std::to_string(at);
+        }
+        const bool open = form.Game.State != TPlayState::stSelectTarget;
+        if (kind <= 70) {
+            const bool undoes = open && form.Game.MoveCount > 0;
+            demand = undoes ? demandNow(KeyDemand::Change::Undo) : refusedNow();
+            if (undoes)
+                demand->move = form.Game.Moves[form.Game.MoveCount];
+            QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+            return what + "Ctrl+Z";
+        }
+        if (kind <= 74) {
+            demand = open ? demandNow(KeyDemand::Change::NewGame) : refusedNow();
+            QTest::keyClick(window(), Qt::Key_N, Qt::ControlModifier);
+            return what + "Ctrl+N";
+        }
+        if (kind <= 84) {
+            demand = open ? refusedNow() : demandNow(KeyDemand::Change::LetGo);
+            demand->beepsAdded = 1;
+            QTest::keyClick(window(), Qt::Key_Escape);
+            return what + "Escape";
+        }
+        static constexpr Qt::Key questions[] = {Qt::Key_S, Qt::Key_J, Qt::Key_R, Qt::Key_C, Qt::Key_F1};
+        const Qt::Key key = questions[randomInt(0, static_cast<int>(std::size(questions)) - 1)];
+        demand = demandNow();
+        QTest::keyClick(window(), key);
+        return what + "question key " + std::to_string(key);
+    }
+
+    // The key on the board did what it must have done, and nothing else.
+    void checkBoardKey()
+    {
+        ASSERT_FALSE(tabMissedBoard) << "Tab never brought the focus to the board";
+        if (!demand)
+            return;
+        const KeyDemand d = *demand;
+        demand.reset();
+        using Change = KeyDemand::Change;
+        ++keyChanges[static_cast<size_t>(d.change)];
+        keyRefusals += d.beepsAdded > 0 && d.change == Change::None;
+        ASSERT_TRUE(boardHasFocus()) << "the board lost the focus to its own key";
+        ASSERT_EQ(cursor(), d.cursor) << "the cursor";
+        ASSERT_EQ(beeps - d.beeps, d.beepsAdded) << "beeps";
+        const game::TPegGame& g = form.Game;
+        switch (d.change) {
+        case Change::None:
+            ASSERT_TRUE(g.Board == d.board) << "the board changed";
+            ASSERT_EQ(g.State, d.state);
+            ASSERT_EQ(g.MoveCount, d.moves);
+            if (d.state == TPlayState::stSelectTarget) {
+                ASSERT_EQ(g.Selected, d.selected);
+            }
+            break;
+        case Change::Jump:
+            ASSERT_EQ(g.MoveCount, d.moves + 1);
+            ASSERT_EQ(g.Moves[g.MoveCount], d.move);
+            ASSERT_TRUE(g.Board == jumped(d.board, d.move.From, d.move.To)) << "not that jump";
+            break;
+        case Change::Undo:
+            ASSERT_EQ(g.MoveCount, d.moves - 1);
+            ASSERT_TRUE(d.board == jumped(g.Board, d.move.From, d.move.To)) << "not the last jump taken back";
+            ASSERT_NE(g.State, TPlayState::stSelectTarget);
+            break;
+        case Change::NewGame:
+            ASSERT_EQ(g.MoveCount, 0);
+            ASSERT_TRUE(g.Board == game::StartPositions[controls().RadioGroupGoal->itemIndex()]) << "not the start";
+            break;
+        case Change::LetGo:
+            ASSERT_TRUE(g.Board == d.board);
+            ASSERT_EQ(g.MoveCount, d.moves);
+            ASSERT_EQ(g.State, TPlayState::stSelectPeg);
+            break;
+        }
+    }
+
+    // While the board has the focus, the frame marks the cursor's hole, a
+    // hole of the board in play.
+    void checkFrame()
+    {
+        if (!boardHasFocus())
+            return;
+        const int at = cursor();
+        ASSERT_GE(at, 0) << "no hole has the focus";
+        ASSERT_NE(form.Game.Board[at], TCellState::csOutside) << "the cursor stands on " << at;
+        const auto* frame = controls().Image->findChild<toolkit::TFocusFrame*>();
+        ASSERT_TRUE(frame->isVisible());
+        const QRect square = render::cellPixelSquare(*controls().Image, static_cast<game::TCellIndex>(at));
+        // Round the square's edge lines, reaching no further than its reach.
+        const int reach = toolkit::TFocusFrame::kReach + 1;
+        ASSERT_TRUE(frame->geometry().contains(square) && square.adjusted(-reach, -reach, reach, reach).contains(frame->geometry()))
+            << "the frame is not round " << at;
     }
 
     // The game's invariants and the picture, after one event.
@@ -394,6 +620,8 @@ protected:
         else if (before != TPlayState::stSelectTarget)
             highlightKept = true;
         checkPicture();
+        checkBoardKey();
+        checkFrame();
     }
 
     // The colour at each playable cell's centre: a peg's colour exactly
@@ -443,6 +671,11 @@ protected:
     // What the window adds around the surface.
     QSize chrome;
     std::optional<QPointF> recentred;
+    std::optional<KeyDemand> demand;
+    // The board's keys met, by what they changed, and those refused.
+    std::array<int, 5> keyChanges{};
+    int keyRefusals = 0;
+    bool tabMissedBoard = false;
 };
 
 TEST_F(Soak, RandomEventsKeepTheGameWholeAndTheBoardDrawn)
@@ -468,6 +701,13 @@ TEST_F(Soak, RandomEventsKeepTheGameWholeAndTheBoardDrawn)
                 "compared; resident memory %.1f MiB at the start, %.1f after a tenth, %.1f at the end\n",
                 events, envInt("PEG_SOAK_SEED", kDefaultSeed), wins, losses, beeps, closer.errors.size(), checkedCells,
                 rssStart, rssWarm, rssEnd);
+    const auto& [unchanged, jumps, undos, newGames, letGo] = keyChanges;
+    std::printf("soak: board keys: %d changed nothing (%d of them refused), %d jumps, %d undos, %d new games, %d "
+                "chosen pegs let go\n",
+                unchanged, keyRefusals, jumps, undos, newGames, letGo);
+    // Every kind of key met the board, and played there.
+    for (const int met : keyChanges)
+        EXPECT_GT(met, 0) << "a kind of key never met the board";
     // The board stays on the picture: most of its cells are compared.
     EXPECT_GT(checkedCells, 10L * events);
     EXPECT_GT(wins, 0) << "no game was won";

@@ -2,8 +2,12 @@
 # what it finds, and plays: the first removal and a jump by clicking holes
 # found among the board's children, a press of 一手戻る and 開始 and a
 # toggle of a start position while a peg is chosen (refused), then the
-# same actions once the panel is open again. Each check prints a line,
-# "ok   WHAT" or "FAIL WHAT", which read-with-atspi.sh counts.
+# same actions once the panel is open again. Last, the events that carry
+# each spoken change: after a key on the board, the focus on the cursor's
+# hole, whose description holds the news; after a button pressed by keys,
+# a notification in the guide's status line shown with the news as its
+# name. Each check prints a line, "ok   WHAT" or "FAIL WHAT", which
+# read-with-atspi.sh counts.
 import subprocess, sys, time
 import pyatspi
 from gi.repository import GLib
@@ -39,6 +43,22 @@ def on_event(e):
 for t in ['object:property-change:accessible-name', 'object:property-change:accessible-description',
           'object:state-changed:selected', 'object:state-changed:sensitive', 'object:state-changed:checked']:
     pyatspi.Registry.registerEventListener(on_event, t)
+
+# What a screen reader speaks a change from: the focus moving to an object,
+# or an object shown; each read as it comes, since the object's words may
+# change again soon after.
+told = []
+def on_told(e):
+    try:
+        ancestors, a = [], e.source.parent
+        while a is not None and len(ancestors) < 8:
+            ancestors.append(a.getRoleName())
+            a = a.parent
+        told.append((e.type, e.detail1, e.source.getRoleName(), e.source.name, e.source.description, ancestors))
+    except Exception:
+        told.append((e.type, e.detail1, '?', '?', '?', []))
+for t in ['object:state-changed:focused', 'object:state-changed:showing']:
+    pyatspi.Registry.registerEventListener(on_told, t)
 
 def frame_with_board():
     """The game's window once it is on the bus with its board's holes: the
@@ -204,3 +224,71 @@ peg_colour = colour_list.getChildAtIndex(0)
 do(peg_colour, 'Toggle')
 wait_for(lambda: 'checked' in states(peg_colour))
 check('checked' in states(peg_colour), 'colouring ペグ checked by Toggle: %s %r %s' % (peg_colour.getRoleName(), peg_colour.name, states(peg_colour)))
+
+print('--- what each change is told by')
+# From the full board again, its choice toggled back.
+do(find(frame, lambda a: a.name == '先頭から'), 'Toggle')
+wait_for(lambda: pegs() == 33)
+check(pegs() == 33, 'Toggle on 先頭から starts the full board again')
+REMOVE_FIRST = '最初に取り除くペグを選んでください'
+SELECT_PEG = '移動するペグを選んでください'
+
+def on_hole(cell, description):
+    return lambda t: t[0] == 'object:state-changed:focused' and t[1] == 1 and t[3] == str(cell) and t[4] == description
+
+def shown_notice(text):
+    return lambda t: (t[0] == 'object:state-changed:showing' and t[1] == 1 and t[2] == 'notification' and t[3] == text
+                      and 'status bar' in t[5])
+
+def notices():
+    return [t for t in told if t[0] == 'object:state-changed:showing' and t[2] == 'notification']
+
+def told_after(what, press, wanted):
+    """Does `press`, then waits for an event that `wanted` takes;
+    returns what was told meanwhile."""
+    told.clear()
+    press()
+    found = wait_for(lambda: any(wanted(t) for t in told))
+    print('    %s: %s' % (what, told))
+    return found
+
+def keys(*names):
+    return lambda: subprocess.run(['xdotool', 'key'] + list(names), check=True)
+
+# A screen reader's focus request puts the board's cursor on hole 44,
+# which says what to do.
+check(told_after('focus asked on 44', lambda: do(holes[44], 'SetFocus'), on_hole(44, 'ペグ、' + REMOVE_FIRST)),
+      'the board taking the focus: hole 44 focused, telling the guide')
+# Each key on the board is told on the cursor's hole, and by no notice.
+board_keys = [
+    ('Space on 44', keys('space'), 44, '空きマス、44 を取りました、残り 32 本、' + SELECT_PEG),
+    ('digits 4 6', keys('4', '6'), 46, 'ペグ'),
+    ('Shift+Left from 46', keys('shift+Left'), 44, 'ペグ、46 → 44、45 を取りました、残り 31 本'),
+    ('digits 4 3', keys('4', '3'), 43, 'ペグ'),
+    # The second jump, for the undo button to take back.
+    ('Shift+Right from 43', keys('shift+Right'), 45, 'ペグ、43 → 45、44 を取りました、残り 30 本'),
+    ('S', keys('s'), 45, 'ペグ、残り 30 本、2 手、跳べるペグ 5 本'),
+    ('digits 4 6', keys('4', '6'), 46, '空きマス'),
+    ('Shift+Left from the empty 46', keys('shift+Left'), 46, '空きマス、ペグがありません'),
+]
+for what, press, cell, description in board_keys:
+    check(told_after(what, press, on_hole(cell, description)), '%s: hole %d focused, telling %r' % (what, cell, description))
+    check(notices() == [], '%s: no notice besides' % what)
+# Back from the board to 一手戻る, a tab stop while a screen reader runs;
+# pressed by Space it takes the last jump back, and says so by a notice in
+# the guide's status line, the focus staying on the button, which the
+# first jump keeps enabled.
+keys('shift+Tab', 'shift+Tab')()
+wait_for(lambda: undo.getState().contains(pyatspi.STATE_FOCUSED))
+check(undo.getState().contains(pyatspi.STATE_FOCUSED), 'Shift+Tab twice from the board: 一手戻る has the focus')
+# A notice comes after the events waiting when the key was met: by now that
+# of the last key on the board would have come.
+check(notices() == [], 'no notice after the last key on the board either')
+buttons = [
+    ('Space on 一手戻る', keys('space'), '43 → 45 を戻しました、残り 31 本'),
+    ('Shift+Tab and Space on 開始', keys('shift+Tab', 'space'), '先頭から、ペグ 33 本、' + REMOVE_FIRST),
+]
+for what, press, text in buttons:
+    check(told_after(what, press, shown_notice(text)), '%s: a notification in the status bar shown, named %r' % (what, text))
+    check(not any(t[0] == 'object:state-changed:focused' and t[2] == 'table cell' for t in told),
+          '%s: told by no hole' % what)
