@@ -9,14 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  cmake ninja-build pkg-config crossbuild-essential-i386
-  # The build machine's Qt runs moc and rcc for the target's.
-  qt6-base-dev qt6-base-dev-tools
+  crossbuild-essential-i386
   qt6-base-dev:i386 libgtest-dev:i386 libgmock-dev:i386 libbenchmark-dev:i386
   libfontconfig-dev:i386 libxcb1-dev:i386
   qt6-base-private-dev:i386 libcanberra-dev:i386
-  # The suite draws and measures Japanese text.
-  fonts-ipafont-gothic
 )
 source scripts/lib/multiarch-suite.sh
 multiarch_suite i386 cmake/i686-linux-gnu.cmake "${BUILD_DIR:-build-i386}" "${packages[@]}"
