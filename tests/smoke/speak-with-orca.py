@@ -262,17 +262,11 @@ speech.expect("shift+Tab", ".*色分け.*", re.escape("ペグ check box not chec
 for state in ("checked", "not checked"):
     key("space", on_board=False)
     speech.expect("space on 色分け", state)
-# A start chosen: forward round to the choice, which stands on the start
-# chosen; the choice says its name, the news the pegs.
-for name in ("開始", "終了"):
-    key("Tab", on_board=False)
-    speech.expect("Tab", f"{name}.*")
-key("Tab", on_board=False)
-speech.expect("Tab", re.escape("盤 canvas."), *said_of(undo_target, PEG, REMOVE_FIRST))
-key("Tab", on_board=False)
-speech.expect("Tab", re.escape("棋譜 text."))
-key("Tab", on_board=False)
-speech.expect("Tab", ".*先頭から.*")
+# A start chosen: back from the list to the choice, which Shift+Tab, like
+# Tab, reaches at the start chosen; the choice says its name, the news the
+# pegs.
+key("shift+Tab", on_board=False)
+speech.expect("shift+Tab", ".*どこから.*", ".*先頭から.*", ".*selected radio button")
 key("Down", on_board=False)
 speech.expect("Down", ".*通過点１から.*", re.escape(f"ペグ 26 本、{SELECT_PEG}."))
 key("Up", on_board=False)

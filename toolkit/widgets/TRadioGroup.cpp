@@ -16,6 +16,7 @@ TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent)
     // The choice is the buttons' checked state, however it changed: a
     // click, an arrow key or an accessibility action all come through here.
     connect(buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        keepTabStopOnChoice();
         if (checked)
             buttonChosen(id);
     });
@@ -28,6 +29,7 @@ void TRadioGroup::addItem(const QString& text)
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     buttons_->addButton(button, count());
     layout()->addWidget(button);
+    keepTabStopOnChoice();
 }
 
 int TRadioGroup::count() const
@@ -51,11 +53,22 @@ void TRadioGroup::setItemIndex(int index)
             buttons_->setExclusive(true);
         }
         itemIndex_ = -1;
+        keepTabStopOnChoice();
         return;
     }
     // Noted first, so the change it makes is no choice of the user's.
     itemIndex_ = index;
     buttons_->button(index)->setChecked(true);
+}
+
+void TRadioGroup::keepTabStopOnChoice()
+{
+    // Tab and Shift+Tab reach the group at its chosen item, from either
+    // side, as one stop; the arrows, which walk the items of an exclusive
+    // group whatever their policy, go on to the others.
+    const QAbstractButton* chosen = buttons_->checkedButton();
+    for (QAbstractButton* b : buttons_->buttons())
+        b->setFocusPolicy(!chosen || b == chosen ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TRadioGroup::buttonChosen(int id)

@@ -2,7 +2,7 @@
 // A titled group of radio buttons, one item chosen by index. The click
 // handler runs only when the user changes the choice, by mouse, keyboard or
 // an accessibility action; choosing by code, or clicking the item already
-// chosen, raises nothing.
+// chosen, raises nothing. Tab and Shift+Tab reach it at its chosen item.
 #include <QButtonGroup>
 #include <QGroupBox>
 
@@ -28,6 +28,7 @@ public:
 
 private:
     void buttonChosen(int id);
+    void keepTabStopOnChoice();
 
     QButtonGroup* buttons_ = new QButtonGroup(this);
     int itemIndex_ = -1;
