@@ -81,7 +81,11 @@ if [ "$differing" = 0 ]; then pass "the window"; else fail "the dark theme chang
 for name in default-theme qt6ct-darker; do
   if [ -f "$out_dir/$name-menu.png" ]; then
     pass "the context menu came up ($name)"
-    face=$(convert "$out_dir/$name-menu.png" -format %c histogram:info:- | sort -rn | head -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1)
+    # awk reads the whole histogram: a reader that stops at the first line
+    # can close the pipe while sort still writes the rest of it, and
+    # pipefail makes sort's broken pipe a silent end of the script.
+    face=$(convert "$out_dir/$name-menu.png" -format %c histogram:info:- | sort -rn \
+      | awk '!face { for (i = 1; i <= NF; i++) if ($i ~ /^#[0-9A-F]+$/) { face = substr($i, 1, 7); break } } END { print face }')
     if [ "$face" = "#FFFFFF" ]; then pass "the menu is white ($name)"; else fail "the menu is $face, not the light palette's white ($name)"; fi
   else
     fail "no context menu came up ($name)"
