@@ -2,11 +2,9 @@
 // keys ask of it: the one place where an action's news is made and sent.
 #include "app/TFormMain.h"
 
-#include "drawing/MyImageU.h"
 #include "game/StartPositions.h"
 #include "render/TBoardView.h"
 #include "toolkit/accessibility/TAnnouncer.h"
-#include "toolkit/application/TApplication.h"
 #include "toolkit/widgets/TPanel.h"
 #include "toolkit/widgets/TRadioGroup.h"
 
