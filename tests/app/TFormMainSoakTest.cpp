@@ -163,9 +163,12 @@ protected:
     // QTest moves an event at (0, 0) to the middle of the window.
     static QPoint notOrigin(QPoint p) { return p.isNull() ? QPoint(1, 0) : p; }
 
+    // Every press keeps off the close button: in a window resized small
+    // the surface lies under it, and a press there gives it the focus,
+    // where a later Return would close the window.
     void press(Qt::MouseButton button, QPoint windowPos)
     {
-        QTest::mousePress(window(), button, Qt::NoModifier, notOrigin(windowPos));
+        QTest::mousePress(window(), button, Qt::NoModifier, notOrigin(avoidClose(windowPos)));
     }
     void release(Qt::MouseButton button, QPoint windowPos)
     {
