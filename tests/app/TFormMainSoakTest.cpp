@@ -130,6 +130,9 @@ protected:
 
     QWindow* window() { return form.windowHandle(); }
 
+    // Two draws in one call are braced, so that they are made left to right:
+    // the order of a call's arguments is the compiler's, and differs by
+    // architecture, and one seed must play the same events everywhere.
     int randomInt(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
     bool chance(int percent) { return randomInt(1, 100) <= percent; }
 
@@ -243,8 +246,8 @@ protected:
             const int cell = cellToClick();
             QPoint p = cellCentre(cell);
             if (chance(30)) // anywhere in the cell, borders included
-                p += QPoint(randomInt(-controls().Image->UnitSize, controls().Image->UnitSize),
-                            randomInt(-controls().Image->UnitSize, controls().Image->UnitSize));
+                p += QPoint{randomInt(-controls().Image->UnitSize, controls().Image->UnitSize),
+                            randomInt(-controls().Image->UnitSize, controls().Image->UnitSize)};
             click(surfaceToWindow(p));
             return "click on cell " + std::to_string(cell);
         }
@@ -297,10 +300,10 @@ protected:
         }
         if (kind <= 85) {
             const int choice = randomInt(1, 10);
-            QSize size = choice <= 2 ? QSize(randomInt(1, 40), randomInt(1, 40))
+            QSize size = choice <= 2 ? QSize{randomInt(1, 40), randomInt(1, 40)}
                 : choice <= 4        ? QSize(1920, 1080)
                 : choice <= 6        ? QSize(910, 535)
-                                     : QSize(randomInt(1, 1920), randomInt(1, 1080));
+                                     : QSize{randomInt(1, 1920), randomInt(1, 1080)};
             // An odd width or height of the surface leaves its middle on a
             // half pixel, and each such resize may shift the board a pixel
             // left or up for good. Most resizes here keep the surface even,
