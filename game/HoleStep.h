@@ -12,6 +12,18 @@ namespace game {
 
 enum class TStepWay : uint8_t { Up, Left, Right, Down };
 
+// The step between a cell and its neighbour that way: -10, -1, +1 or +10.
+constexpr int cellStepOf(TStepWay way)
+{
+    switch (way) {
+    case TStepWay::Up: return -kColumns;
+    case TStepWay::Left: return -1;
+    case TStepWay::Right: return 1;
+    case TStepWay::Down: return kColumns;
+    }
+    return 0;
+}
+
 // The nearest hole from `from` that way in its row or column; none when
 // there is no hole that way.
 inline std::optional<TCellIndex> holeToward(const TBoardCells& board, TCellIndex from, TStepWay way)

@@ -65,17 +65,6 @@ std::optional<game::TStepWay> wayOf(int key)
     }
 }
 
-int stepOf(game::TStepWay way)
-{
-    switch (way) {
-    case game::TStepWay::Up: return -10;
-    case game::TStepWay::Left: return -1;
-    case game::TStepWay::Right: return 1;
-    case game::TStepWay::Down: return 10;
-    }
-    return 0;
-}
-
 } // namespace
 
 void TBoardKeys::setCursor(TCellIndex cell)
@@ -160,7 +149,7 @@ TKeyAnswer TBoardKeys::jump(int key)
     }
     if (game_.Board[cursor_] != TCellState::csPeg)
         return refuse(TRefusal::NoPeg);
-    const int dir = stepOf(*wayOf(key));
+    const int dir = game::cellStepOf(*wayOf(key));
     if (!game_.CanJump(cursor_, dir))
         return refuse(TRefusal::NoJumpThatWay);
     // The first click chooses the peg, which can jump, and the second
